@@ -67,3 +67,13 @@ function(quorvel_use_real_package name result)
   endif()
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
+
+# quorvel_package_dependency(<package>...): packages that quorvel's installed
+# config must load for its targets (each library adds those it links).
+function(quorvel_package_dependency)
+  set_property(GLOBAL APPEND PROPERTY QUORVEL_CONFIG_DEPENDENCIES ${ARGN})
+endfunction()
+
+# Fast-CDR (1.x): the CDR streams of the FastRTPS type supports. Its own
+# config (plain CMake) gives the target `fastcdr`.
+find_package(fastcdr REQUIRED)

@@ -1,19 +1,52 @@
 # Helpers for the stand-in packages: small replacements, with ROS 2 Humble's
 # file names, target names and symbols, for ROS 2 packages that Debian lacks.
+#
+# A stand-in package lives in standins/<package>/. A package of messages
+# (unique_identifier_msgs, ...) has one sub-folder per binding
+# (rosidl_generator_c/, rosidl_typesupport_fastrtps_c/, ...), each with its
+# own CMakeLists.txt and include/ tree; a support package
+# (rosidl_typesupport_fastrtps_c, ...) keeps everything in its own folder.
 include_guard(GLOBAL)
 
-# quorvel_standin_library(<package> <binding> <sources>...): the library
-# lib<package>__<binding>.so, known as <package>::<package>__<binding>.
+set(QUORVEL_BINDINGS
+  rosidl_generator_c rosidl_generator_cpp
+  rosidl_typesupport_fastrtps_c rosidl_typesupport_fastrtps_cpp
+  rosidl_typesupport_introspection_c rosidl_typesupport_introspection_cpp
+  rosidl_typesupport_c)
+
+# quorvel_standin_library(<package> <binding> [INTERFACE] [SOURCES <files>...]
+#                         [DEPENDS <packages>...])
+# The library lib<package>__<binding>.so (lib<package>.so when <binding> is
+# ""), known as <package>::<package>__<binding> (<package>::<package>), with
+# the include/ folder beside its CMakeLists.txt (and the binary folder's
+# include/, for configured headers) as its public headers. INTERFACE makes a
+# header-only target. DEPENDS names packages whose CMake configs the
+# installed stand-in must load.
 function(quorvel_standin_library package binding)
-  set(target ${package}__${binding})
-  add_library(${target} SHARED ${ARGN})
+  cmake_parse_arguments(arg "INTERFACE" "" "SOURCES;DEPENDS" ${ARGN})
+  if(binding STREQUAL "")
+    set(target ${package})
+  else()
+    set(target ${package}__${binding})
+  endif()
+  if(arg_INTERFACE)
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  else()
+    add_library(${target} SHARED ${arg_SOURCES})
+    set(scope PUBLIC)
+  endif()
   add_library(${package}::${target} ALIAS ${target})
-  target_include_directories(${target} PUBLIC
+  target_include_directories(${target} ${scope}
     "$<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>"
     "$<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}/include>"
     "$<INSTALL_INTERFACE:include/${package}>")
   install(TARGETS ${target} EXPORT ${package}Targets
     LIBRARY DESTINATION lib ARCHIVE DESTINATION lib RUNTIME DESTINATION bin)
+  foreach(folder "${CMAKE_CURRENT_SOURCE_DIR}/include/" "${CMAKE_CURRENT_BINARY_DIR}/include/")
+    install(DIRECTORY "${folder}" DESTINATION include/${package} OPTIONAL)
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY QUORVEL_STANDIN_DEPENDS_${package} ${arg_DEPENDS})
 endfunction()
 
 # quorvel_standin_c_message_headers(<package> <Type> <file>): the message's
@@ -28,20 +61,32 @@ function(quorvel_standin_c_message_headers PACKAGE TYPE FILE)
   configure_file("${templates}/message__functions.h.in" "${out}/detail/${FILE}__functions.h" @ONLY)
 endfunction()
 
-# quorvel_standin_package(<package> [DEPENDS <packages>...]): installs the
-# headers and a CMake package config, as the real package has.
+# quorvel_standin_package(<package>): installs a CMake package config, as
+# the real package has, that loads the packages its libraries depend on.
 function(quorvel_standin_package package)
-  cmake_parse_arguments(arg "" "" "DEPENDS" ${ARGN})
+  get_property(dependencies GLOBAL PROPERTY QUORVEL_STANDIN_DEPENDS_${package})
+  if(dependencies)
+    list(REMOVE_DUPLICATES dependencies)
+  endif()
   set(find_dependencies "")
-  foreach(dependency IN LISTS arg_DEPENDS)
+  foreach(dependency IN LISTS dependencies)
     string(APPEND find_dependencies
       "find_dependency(${dependency} PATHS \"\${CMAKE_CURRENT_LIST_DIR}/../../..\")\n")
   endforeach()
   set(config "${CMAKE_CURRENT_BINARY_DIR}/${package}Config.cmake")
   configure_file("${QUORVEL_SOURCE_DIR}/cmake/StandinConfig.cmake.in" "${config}" @ONLY)
-  install(DIRECTORY include/ "${CMAKE_CURRENT_BINARY_DIR}/include/"
-    DESTINATION include/${package})
   install(FILES "${config}" "${QUORVEL_SOURCE_DIR}/cmake/QuorvelRosDependencies.cmake"
     DESTINATION share/${package}/cmake)
   install(EXPORT ${package}Targets NAMESPACE ${package}:: DESTINATION share/${package}/cmake)
 endfunction()
+
+# quorvel_standin_bindings(<package>): a message package: adds the binding
+# folders that exist, then the package config.
+macro(quorvel_standin_bindings package)
+  foreach(_binding IN LISTS QUORVEL_BINDINGS)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${_binding}/CMakeLists.txt")
+      add_subdirectory(${_binding})
+    endif()
+  endforeach()
+  quorvel_standin_package(${package})
+endmacro()
