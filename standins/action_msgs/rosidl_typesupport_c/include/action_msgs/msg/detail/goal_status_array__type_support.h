@@ -1,0 +1,21 @@
+// Type support of action_msgs/msg/GoalStatusArray (quorvel's stand-in).
+#ifndef ACTION_MSGS__MSG__DETAIL__GOAL_STATUS_ARRAY__TYPE_SUPPORT_H_
+#define ACTION_MSGS__MSG__DETAIL__GOAL_STATUS_ARRAY__TYPE_SUPPORT_H_
+
+#include "rosidl_runtime_c/message_type_support_struct.h"
+#include "rosidl_typesupport_c/visibility_control.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// The message's C dispatch handle.
+ROSIDL_TYPESUPPORT_C_PUBLIC
+const rosidl_message_type_support_t *
+rosidl_typesupport_c__get_message_type_support_handle__action_msgs__msg__GoalStatusArray(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif  // ACTION_MSGS__MSG__DETAIL__GOAL_STATUS_ARRAY__TYPE_SUPPORT_H_

@@ -1,0 +1,19 @@
+// Identifier of the C dispatch type support (quorvel's stand-in).
+#ifndef ROSIDL_TYPESUPPORT_C__IDENTIFIER_H_
+#define ROSIDL_TYPESUPPORT_C__IDENTIFIER_H_
+
+#include "rosidl_typesupport_c/visibility_control.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// "rosidl_typesupport_c"; callers compare it by address as well as by text.
+ROSIDL_TYPESUPPORT_C_PUBLIC
+extern const char * rosidl_typesupport_c__typesupport_identifier;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif  // ROSIDL_TYPESUPPORT_C__IDENTIFIER_H_

@@ -1,0 +1,25 @@
+// Dispatch of message type-support handles (quorvel's stand-in).
+#ifndef ROSIDL_TYPESUPPORT_C__MESSAGE_TYPE_SUPPORT_DISPATCH_H_
+#define ROSIDL_TYPESUPPORT_C__MESSAGE_TYPE_SUPPORT_DISPATCH_H_
+
+#include "rosidl_runtime_c/message_type_support_struct.h"
+#include "rosidl_typesupport_c/visibility_control.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// The handle itself when `identifier` is its own; else the handle that the
+// concrete type support listed for `identifier` in the handle's map returns
+// (its library is loaded on first use); NULL when the identifier is not
+// listed or its library or function cannot be found (with an rcutils error
+// message set).
+ROSIDL_TYPESUPPORT_C_PUBLIC
+const rosidl_message_type_support_t * rosidl_typesupport_c__get_message_typesupport_handle_function(
+  const rosidl_message_type_support_t * handle, const char * identifier);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif  // ROSIDL_TYPESUPPORT_C__MESSAGE_TYPE_SUPPORT_DISPATCH_H_
