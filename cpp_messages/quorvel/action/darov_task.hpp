@@ -1,0 +1,7 @@
+// The C++ messages and services of the action quorvel/action/DarovTask.
+#ifndef QUORVEL__ACTION__DAROV_TASK_HPP_
+#define QUORVEL__ACTION__DAROV_TASK_HPP_
+
+#include "quorvel/action/detail/darov_task__struct.hpp"
+
+#endif  // QUORVEL__ACTION__DAROV_TASK_HPP_
