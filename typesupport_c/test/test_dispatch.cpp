@@ -30,7 +30,7 @@ struct HandleCase
 #define MESSAGE_CASE(NAME) \
   HandleCase{#NAME, false, [] {return static_cast<const void *>( \
       QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, message, NAME)());}},
-#define SERVICE_CASE(NAME) \
+#define SERVICE_CASE(NAME, REQUEST, RESPONSE) \
   HandleCase{#NAME, true, [] {return static_cast<const void *>( \
       QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, service, NAME)());}},
 const std::vector<HandleCase> all_handles = {

@@ -7,6 +7,7 @@
 #include "rosidl_runtime_c/action_type_support_struct.h"
 #include "rosidl_runtime_c/message_type_support_struct.h"
 #include "rosidl_runtime_c/service_type_support_struct.h"
+#include "quorvel/action/detail/darov_task__names.h"
 #include "rosidl_typesupport_interface/macros.h"
 
 #ifdef __cplusplus
@@ -15,29 +16,10 @@ extern "C" {
 
 #define QUORVEL__TYPESUPPORT_C_PUBLIC __attribute__((visibility("default")))
 
-// The package's message types and services, in the package's order.
-#define QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(MESSAGE) \
-  MESSAGE(DarovTask_Goal) \
-  MESSAGE(DarovTask_Result) \
-  MESSAGE(DarovTask_Feedback) \
-  MESSAGE(DarovTask_SendGoal_Request) \
-  MESSAGE(DarovTask_SendGoal_Response) \
-  MESSAGE(DarovTask_GetResult_Request) \
-  MESSAGE(DarovTask_GetResult_Response) \
-  MESSAGE(DarovTask_FeedbackMessage)
-#define QUORVEL__ACTION__DAROV_TASK__SERVICE_NAMES(SERVICE) \
-  SERVICE(DarovTask_SendGoal) \
-  SERVICE(DarovTask_GetResult)
-
-// <typesupport>__get_<message|service>_type_support_handle__quorvel__action__<name>
-#define QUORVEL__HANDLE_FUNCTION(TYPESUPPORT, KIND, NAME) \
-  ROSIDL_TYPESUPPORT_INTERFACE__SYMBOL_NAME( \
-    TYPESUPPORT, get_ ## KIND ## _type_support_handle, quorvel, action, NAME)
-
 #define QUORVEL__TYPESUPPORT_C__DECLARE_MESSAGE(NAME) \
   QUORVEL__TYPESUPPORT_C_PUBLIC const rosidl_message_type_support_t * \
   QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, message, NAME)(void);
-#define QUORVEL__TYPESUPPORT_C__DECLARE_SERVICE(NAME) \
+#define QUORVEL__TYPESUPPORT_C__DECLARE_SERVICE(NAME, REQUEST, RESPONSE) \
   QUORVEL__TYPESUPPORT_C_PUBLIC const rosidl_service_type_support_t * \
   QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, service, NAME)(void);
 

@@ -55,14 +55,14 @@ using ServiceDispatch = Dispatch<rosidl_service_type_support_t>;
     {nullptr, &NAME ## _dispatch.map, rosidl_typesupport_c__get_ ## KIND ## _typesupport_handle_function} \
   };
 #define QUORVEL__DEFINE_MESSAGE_DISPATCH(NAME) QUORVEL__DEFINE_DISPATCH(message, NAME, MessageDispatch)
-#define QUORVEL__DEFINE_SERVICE_DISPATCH(NAME) QUORVEL__DEFINE_DISPATCH(service, NAME, ServiceDispatch)
+#define QUORVEL__DEFINE_SERVICE_DISPATCH(NAME, REQUEST, RESPONSE) QUORVEL__DEFINE_DISPATCH(service, NAME, ServiceDispatch)
 
 QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL__DEFINE_MESSAGE_DISPATCH)
 QUORVEL__ACTION__DAROV_TASK__SERVICE_NAMES(QUORVEL__DEFINE_SERVICE_DISPATCH)
 
 // The identifier lives in rosidl_typesupport_c and is known only once that
 // library is loaded.
-#define QUORVEL__FILL_IDENTIFIER(NAME) \
+#define QUORVEL__FILL_IDENTIFIER(NAME, ...) \
   NAME ## _dispatch.handle.typesupport_identifier = rosidl_typesupport_c__typesupport_identifier;
 const bool identifiers_filled = [] {
     QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL__FILL_IDENTIFIER)
@@ -79,7 +79,7 @@ std::once_flag action_type_support_filled;
   const rosidl_message_type_support_t * \
   QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, message, NAME)(void) \
   {return &NAME ## _dispatch.handle;}
-#define QUORVEL__DEFINE_SERVICE_ACCESSOR(NAME) \
+#define QUORVEL__DEFINE_SERVICE_ACCESSOR(NAME, REQUEST, RESPONSE) \
   const rosidl_service_type_support_t * \
   QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, service, NAME)(void) \
   {return &NAME ## _dispatch.handle;}
