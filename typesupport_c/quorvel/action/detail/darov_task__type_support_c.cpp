@@ -62,11 +62,12 @@ QUORVEL__ACTION__DAROV_TASK__SERVICE_NAMES(QUORVEL__DEFINE_SERVICE_DISPATCH)
 
 // The identifier lives in rosidl_typesupport_c and is known only once that
 // library is loaded.
-#define QUORVEL__FILL_IDENTIFIER(NAME, ...) \
+#define QUORVEL__FILL_SERVICE_IDENTIFIER(NAME, REQUEST, RESPONSE) QUORVEL__FILL_IDENTIFIER(NAME)
+#define QUORVEL__FILL_IDENTIFIER(NAME) \
   NAME ## _dispatch.handle.typesupport_identifier = rosidl_typesupport_c__typesupport_identifier;
 const bool identifiers_filled = [] {
     QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL__FILL_IDENTIFIER)
-    QUORVEL__ACTION__DAROV_TASK__SERVICE_NAMES(QUORVEL__FILL_IDENTIFIER)
+    QUORVEL__ACTION__DAROV_TASK__SERVICE_NAMES(QUORVEL__FILL_SERVICE_IDENTIFIER)
     return true;
   }();
 

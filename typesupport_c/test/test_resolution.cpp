@@ -1,0 +1,75 @@
+// Resolving the dispatch handles to the package's concrete C type supports,
+// which are loaded by file name at run time. Which libraries the search
+// path offers is set per test run: QUORVEL_AVAILABLE_TYPESUPPORTS lists the
+// identifiers whose libraries must be found; every other listed identifier
+// must resolve to null.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "quorvel/action/detail/darov_task__rosidl_typesupport_c.h"
+#include "rcutils/error_handling.h"
+#include "rosidl_typesupport_c/type_support_map.h"
+
+namespace
+{
+
+bool available(const std::string & identifier)
+{
+  const char * list = std::getenv("QUORVEL_AVAILABLE_TYPESUPPORTS");
+  return list && ("," + std::string(list) + ",").find("," + identifier + ",") != std::string::npos;
+}
+
+// The handle the concrete library's own exported function returns.
+const void * direct_handle(const std::string & identifier, const char * symbol)
+{
+  const std::string file = "libquorvel__" + identifier + ".so";
+  void * library = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (!library) {
+    return nullptr;
+  }
+  auto function = reinterpret_cast<const void * (*)()>(dlsym(library, symbol));
+  const void * handle = function ? function() : nullptr;
+  dlclose(library);
+  return handle;
+}
+
+template<typename Handle>
+void check_resolution(const Handle * dispatch_handle, const char * name)
+{
+  SCOPED_TRACE(name);
+  const auto * map = static_cast<const type_support_map_t *>(dispatch_handle->data);
+  for (size_t i = 0; i < map->size; ++i) {
+    const std::string identifier = map->typesupport_identifier[i];
+    SCOPED_TRACE(identifier);
+    const Handle * concrete = dispatch_handle->func(dispatch_handle, identifier.c_str());
+    if (available(identifier)) {
+      ASSERT_NE(concrete, nullptr) << rcutils_get_error_string().str;
+      EXPECT_STREQ(concrete->typesupport_identifier, identifier.c_str());
+      EXPECT_EQ(concrete, direct_handle(identifier, map->symbol_name[i]));
+      EXPECT_NE(map->data[i], nullptr);
+      // Asked again, the same handle from the library already loaded.
+      EXPECT_EQ(dispatch_handle->func(dispatch_handle, identifier.c_str()), concrete);
+    } else {
+      EXPECT_EQ(concrete, nullptr);
+      EXPECT_EQ(map->data[i], nullptr);
+      rcutils_reset_error();
+    }
+  }
+}
+
+#define CHECK_MESSAGE(NAME) \
+  check_resolution(QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, message, NAME)(), #NAME);
+#define CHECK_SERVICE(NAME, REQUEST, RESPONSE) \
+  check_resolution(QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, service, NAME)(), #NAME);
+
+TEST(Resolution, EveryHandleResolvesToTheLibrariesFoundAndToNullOtherwise)
+{
+  QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(CHECK_MESSAGE)
+  QUORVEL__ACTION__DAROV_TASK__SERVICE_NAMES(CHECK_SERVICE)
+}
+
+}  // namespace
