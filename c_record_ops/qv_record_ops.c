@@ -184,6 +184,12 @@ static bool grow_block(const qv_value_ops * element, qv_block * block, size_t ca
   memset(element_at(element, data, block->capacity), 0,
     (capacity - block->capacity) * element->size);
   if (!init_elements(element, data, block->capacity, capacity)) {
+    if (block->capacity == 0) {
+      // No old elements to keep, and a block with no capacity would break
+      // the sequence's invariant (fini would abort on it, destroy leak it).
+      allocator.deallocate(data, allocator.state);
+      block->data = NULL;
+    }
     return false;
   }
   block->capacity = capacity;

@@ -1,0 +1,258 @@
+// Support shared by the tests of the C message library:
+// - CountingAllocator, which takes the place of rcutils' default allocator
+//   for the whole test process (the library and rosidl_runtime_c included),
+//   counts and logs every call, tracks live blocks and can fail an
+//   allocating call on request;
+// - a table of the eight record types with their twelve operations, so that
+//   one test covers every type;
+// - small owners of records and sequences, and a fixture that checks for
+//   leaks after every test.
+#ifndef QUORVEL_TEST_SUPPORT_HPP_
+#define QUORVEL_TEST_SUPPORT_HPP_
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "quorvel/action/darov_task.h"
+#include "rcutils/allocator.h"
+
+namespace quorvel_test
+{
+
+enum class CallKind { allocate, deallocate, reallocate, zero_allocate };
+
+struct AllocatorCall
+{
+  CallKind kind;
+  const void * pointer_in;  // deallocate, reallocate
+  std::size_t size;  // bytes asked for (allocate, reallocate, zero_allocate)
+  const void * pointer_out;  // allocate, reallocate, zero_allocate
+};
+
+// Byte that fills every byte `allocate` hands out and every byte that
+// `reallocate` adds, so that code relying on zero-filled memory it did not
+// zero itself is caught.
+constexpr unsigned char kFreshByte = 0xA5;
+
+class CountingAllocator
+{
+public:
+  static CountingAllocator & instance();
+
+  // What rcutils_get_default_allocator returns in this process.
+  rcutils_allocator_t handle();
+
+  // Clears counts and log and disarms any failure; live blocks stay.
+  void reset();
+
+  std::size_t calls(CallKind kind) const;
+  std::size_t allocating_calls() const;
+  std::size_t null_deallocations() const {return null_deallocations_;}
+  std::size_t live_blocks() const {return live_.size();}
+  const std::vector<AllocatorCall> & log() const {return log_;}
+
+  // The n-th allocating call (allocate, reallocate, zero_allocate) from now
+  // on yields null; only that one.
+  void fail_nth_allocating_call(std::size_t n);
+  // Disarms the failure; true when it had fired.
+  bool disarm();
+
+private:
+  CountingAllocator() = default;
+  static CountingAllocator & from_state(void * state);
+  bool take_failure();
+  void * remember(void * block, std::size_t size);
+
+  static void * allocate(std::size_t size, void * state);
+  static void deallocate(void * pointer, void * state);
+  static void * reallocate(void * pointer, std::size_t size, void * state);
+  static void * zero_allocate(std::size_t count, std::size_t size, void * state);
+
+  std::size_t counts_[4] = {0, 0, 0, 0};
+  std::size_t null_deallocations_ = 0;
+  std::unordered_map<const void *, std::size_t> live_;
+  std::vector<AllocatorCall> log_;
+  std::size_t calls_until_failure_ = 0;  // 0: disarmed
+  bool failure_fired_ = false;
+};
+
+inline CountingAllocator & allocator() {return CountingAllocator::instance();}
+
+// The allocator's log since its last reset holds exactly one call: of
+// `kind`, given `pointer_in` and asking for `size` bytes.
+void expect_single_call(CallKind kind, const void * pointer_in, std::size_t size);
+
+// Layout shared by the eight sequence records.
+struct AnySequence
+{
+  void * data;
+  std::size_t size;
+  std::size_t capacity;
+};
+
+// One of the eight types: its sizes, its twelve operations on untyped
+// pointers and a way to give a record content.
+struct RecordType
+{
+  const char * name;  // short name, e.g. "Goal"
+  const char * sequence_fini_name;  // full name of its __Sequence__fini
+  std::size_t size;
+  // Allocations made by the member inits of one __init (strings: one each).
+  std::size_t init_allocations;
+  bool (* init)(void *);
+  void (* fini)(void *);
+  void * (*create)();
+  void (* destroy)(void *);
+  bool (* are_equal)(const void *, const void *);
+  bool (* copy)(const void *, void *);
+  bool (* sequence_init)(AnySequence *, std::size_t);
+  void (* sequence_fini)(AnySequence *);
+  AnySequence * (*sequence_create)(std::size_t);
+  void (* sequence_destroy)(AnySequence *);
+  bool (* sequence_are_equal)(const AnySequence *, const AnySequence *);
+  bool (* sequence_copy)(const AnySequence *, AnySequence *);
+  // Writes content determined by `variant` (>= 1) into every member of an
+  // initialised record; distinct variants give unequal records, and larger
+  // variants longer strings and more transform elements.
+  void (* fill)(void *, int variant);
+};
+
+const std::vector<RecordType> & record_types();
+const RecordType & record_type(const std::string & name);
+void PrintTo(const RecordType & type, std::ostream * out);
+std::string type_test_name(const ::testing::TestParamInfo<RecordType> & info);
+
+// Suitably aligned raw storage for one record or sequence record, every
+// byte set to `byte`.
+class RawStorage
+{
+public:
+  RawStorage(std::size_t size, unsigned char byte);
+  void * get() {return storage_.data();}
+  const void * get() const {return storage_.data();}
+  // True when every byte still holds `byte`.
+  bool holds_only(unsigned char byte) const;
+
+private:
+  std::size_t size_;
+  std::vector<std::max_align_t> storage_;
+};
+
+// An initialised record in storage first filled with `storage_byte`,
+// with the content of `variant` (0: as init left it). Finalised on scope exit.
+class Message
+{
+public:
+  explicit Message(const RecordType & type, int variant = 0, unsigned char storage_byte = 0);
+  ~Message();
+  Message(const Message &) = delete;
+  Message & operator=(const Message &) = delete;
+
+  void * get() {return storage_.get();}
+  const void * get() const {return storage_.get();}
+  template<class T>
+  T & as() {return *static_cast<T *>(get());}
+
+private:
+  const RecordType & type_;
+  RawStorage storage_;
+};
+
+// An initialised sequence of `size` elements; element i gets the content of
+// variant first_variant + i (first_variant 0: as init left them).
+// Finalised on scope exit.
+class Sequence
+{
+public:
+  Sequence(const RecordType & type, std::size_t size, int first_variant = 0);
+  ~Sequence();
+  Sequence(const Sequence &) = delete;
+  Sequence & operator=(const Sequence &) = delete;
+
+  AnySequence * get() {return &sequence_;}
+  const AnySequence * get() const {return &sequence_;}
+  AnySequence * operator->() {return &sequence_;}
+  void * element(std::size_t index) const;
+
+private:
+  const RecordType & type_;
+  AnySequence sequence_{nullptr, 0, 0};
+};
+
+// Address of element `index` of a block of `type` records.
+void * element_of(const RecordType & type, void * data, std::size_t index);
+
+// Two pages, the second of which faults on any access: put a pointer to
+// guard() into a member that must not be read, and reading it crashes.
+class GuardedPages
+{
+public:
+  GuardedPages();
+  ~GuardedPages();
+  GuardedPages(const GuardedPages &) = delete;
+  GuardedPages & operator=(const GuardedPages &) = delete;
+  void * guard() const;
+
+private:
+  void * pages_;
+  std::size_t page_size_;
+};
+
+// are_equal refuses a null pointer on either side or both, copy as source
+// or destination.
+template<class T>
+void expect_null_pairs_refused(
+  bool (* are_equal)(const T *, const T *), bool (* copy)(const T *, T *), T * valid)
+{
+  EXPECT_FALSE(are_equal(nullptr, valid));
+  EXPECT_FALSE(are_equal(valid, nullptr));
+  EXPECT_FALSE(are_equal(nullptr, nullptr));
+  EXPECT_FALSE(copy(nullptr, valid));
+  EXPECT_FALSE(copy(valid, nullptr));
+}
+
+// Checks, in a child process, that `compare` returns false without
+// touching memory it must not read (a read of a guard page kills the child).
+void expect_unequal_without_reading(const std::function<bool()> & compare);
+
+// Runs attempt(n) for n = 1, 2, ...; the attempt arms the allocator with
+// fail_nth_allocating_call(n) before the operation under test and returns
+// whether the failure fired. Stops after the first attempt in which it did
+// not fire, checks that no attempt leaves a live block behind, and returns
+// the number of attempts in which the failure fired.
+std::size_t sweep_allocation_failures(const std::function<bool(std::size_t)> & attempt);
+
+// Resets the allocator before each test and checks afterwards that every
+// block the test obtained was given back.
+class CMessageTest : public ::testing::Test
+{
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+private:
+  std::size_t live_at_start_ = 0;
+};
+
+class PerType : public CMessageTest, public ::testing::WithParamInterface<RecordType>
+{
+protected:
+  const RecordType & type() const {return GetParam();}
+};
+
+}  // namespace quorvel_test
+
+// Instantiates a PerType suite for the eight types.
+#define QUORVEL_TEST_FOR_EVERY_TYPE(SUITE) \
+  INSTANTIATE_TEST_SUITE_P( \
+    EveryType, SUITE, ::testing::ValuesIn(::quorvel_test::record_types()), \
+    ::quorvel_test::type_test_name)
+
+#endif  // QUORVEL_TEST_SUPPORT_HPP_
