@@ -190,7 +190,7 @@ TEST(ActionTypeSupport, ConcurrentFirstCallsSeeACompleteRecord)
   // Meant to run first in its own process (and under ThreadSanitizer in CI).
   constexpr int thread_count = 8;
   std::vector<std::thread> threads;
-  std::vector<bool> complete(thread_count, false);
+  std::vector<int> complete(thread_count, 0);
   for (int i = 0; i < thread_count; ++i) {
     threads.emplace_back([&complete, i] {
         const rosidl_action_type_support_t * action =

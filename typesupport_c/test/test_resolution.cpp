@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_c.h"
@@ -65,6 +66,30 @@ void check_resolution(const Handle * dispatch_handle, const char * name)
   check_resolution(QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, message, NAME)(), #NAME);
 #define CHECK_SERVICE(NAME, REQUEST, RESPONSE) \
   check_resolution(QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, service, NAME)(), #NAME);
+
+TEST(Resolution, ConcurrentFirstResolutionsAgree)
+{
+  // Meant to run first in its own process (and under ThreadSanitizer in CI):
+  // several threads ask one map for the same library at once.
+  const auto * handle =
+    QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, message, DarovTask_FeedbackMessage)();
+  const char * identifier = "rosidl_typesupport_fastrtps_c";
+  std::vector<const rosidl_message_type_support_t *> results(8, nullptr);
+  std::vector<std::thread> threads;
+  for (auto & result : results) {
+    threads.emplace_back([&result, handle, identifier] {
+        result = handle->func(handle, identifier);
+      });
+  }
+  for (auto & thread : threads) {
+    thread.join();
+  }
+  for (const auto * result : results) {
+    EXPECT_EQ(result, results.front());
+  }
+  EXPECT_EQ(results.front() != nullptr, available(identifier));
+  rcutils_reset_error();
+}
 
 TEST(Resolution, EveryHandleResolvesToTheLibrariesFoundAndToNullOtherwise)
 {
