@@ -35,6 +35,7 @@ namespace fastrtps_c_test
 using eprosima::fastcdr::Cdr;
 using eprosima::fastcdr::exception::NotEnoughMemoryException;
 using quorvel_wire::Octets;
+using quorvel_wire::operator+;
 
 template<typename Record>
 struct Api;
