@@ -238,7 +238,7 @@ public:
   template<typename Record>
   void fill(Record & record)
   {
-    for_each_member([this](auto & member) {fill(member);}, record);
+    for_each_member([this](auto & member) {this->fill(member);}, record);
   }
 
 private:

@@ -10,6 +10,23 @@ namespace fastrtps_c_test
 namespace
 {
 
+// Non-null, the same on every call, holding the dependency's identifier
+// (the very pointer), and handing itself out for that identifier only.
+template<typename Handle>
+const Handle * expect_fastrtps_c_handle(const Handle * (*handle_function)())
+{
+  const Handle * handle = handle_function();
+  EXPECT_NE(handle, nullptr);
+  if (handle != nullptr) {
+    EXPECT_EQ(handle_function(), handle);
+    EXPECT_EQ(handle->typesupport_identifier, rosidl_typesupport_fastrtps_c__identifier);
+    EXPECT_STREQ(handle->typesupport_identifier, "rosidl_typesupport_fastrtps_c");
+    EXPECT_EQ(handle->func(handle, rosidl_typesupport_fastrtps_c__identifier), handle);
+    EXPECT_EQ(handle->func(handle, "rosidl_typesupport_introspection_c"), nullptr);
+  }
+  return handle;
+}
+
 struct MessageHandleRow
 {
   const char * name;
@@ -28,13 +45,8 @@ TEST(Handles, MessageHandles)
   ASSERT_EQ(std::size(kMessageHandles), 8u);
   for (const MessageHandleRow & row : kMessageHandles) {
     SCOPED_TRACE(row.name);
-    const rosidl_message_type_support_t * handle = row.handle_function();
+    const rosidl_message_type_support_t * handle = expect_fastrtps_c_handle(row.handle_function);
     ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(row.handle_function(), handle);
-    EXPECT_EQ(handle->typesupport_identifier, rosidl_typesupport_fastrtps_c__identifier);
-    EXPECT_STREQ(handle->typesupport_identifier, "rosidl_typesupport_fastrtps_c");
-    EXPECT_EQ(handle->func(handle, rosidl_typesupport_fastrtps_c__identifier), handle);
-    EXPECT_EQ(handle->func(handle, "rosidl_typesupport_introspection_c"), nullptr);
 
     const auto & type = *static_cast<const message_type_support_callbacks_t *>(handle->data);
     EXPECT_STREQ(type.message_namespace_, "quorvel::action");
@@ -70,12 +82,8 @@ TEST(Handles, ServiceRecordsAreCompletedAtLoad)
   };
   for (const auto & row : rows) {
     SCOPED_TRACE(row.name);
-    const rosidl_service_type_support_t * handle = row.handle_function();
+    const rosidl_service_type_support_t * handle = expect_fastrtps_c_handle(row.handle_function);
     ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(row.handle_function(), handle);
-    EXPECT_EQ(handle->typesupport_identifier, rosidl_typesupport_fastrtps_c__identifier);
-    EXPECT_EQ(handle->func(handle, rosidl_typesupport_fastrtps_c__identifier), handle);
-    EXPECT_EQ(handle->func(handle, "rosidl_typesupport_introspection_c"), nullptr);
 
     const auto & service = *static_cast<const service_type_support_callbacks_t *>(handle->data);
     EXPECT_STREQ(service.service_namespace_, "quorvel::action");
@@ -90,20 +98,20 @@ TEST(Handles, NestedTypesOfOtherPackages)
 {
   const struct
   {
-    const rosidl_message_type_support_t * handle;
+    const rosidl_message_type_support_t * (*handle_function)();
     const char * message_namespace;
     const char * name;
   } rows[] = {
-    {rosidl_typesupport_fastrtps_c__get_message_type_support_handle__unique_identifier_msgs__msg__UUID(),
+    {&rosidl_typesupport_fastrtps_c__get_message_type_support_handle__unique_identifier_msgs__msg__UUID,
       "unique_identifier_msgs::msg", "UUID"},
-    {rosidl_typesupport_fastrtps_c__get_message_type_support_handle__builtin_interfaces__msg__Time(),
+    {&rosidl_typesupport_fastrtps_c__get_message_type_support_handle__builtin_interfaces__msg__Time,
       "builtin_interfaces::msg", "Time"},
   };
   for (const auto & row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(row.handle->typesupport_identifier, rosidl_typesupport_fastrtps_c__identifier);
-    EXPECT_EQ(row.handle->func(row.handle, rosidl_typesupport_fastrtps_c__identifier), row.handle);
-    const auto & type = *static_cast<const message_type_support_callbacks_t *>(row.handle->data);
+    const rosidl_message_type_support_t * handle = expect_fastrtps_c_handle(row.handle_function);
+    ASSERT_NE(handle, nullptr);
+    const auto & type = *static_cast<const message_type_support_callbacks_t *>(handle->data);
     EXPECT_STREQ(type.message_namespace_, row.message_namespace);
     EXPECT_STREQ(type.message_name_, row.name);
   }

@@ -14,6 +14,18 @@ namespace
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
+// Encoding `record` is refused with `report` and leaves `written` in the
+// stream.
+template<typename Record>
+void expect_encoding_refused(const Record & record, const char * report, const Octets & written)
+{
+  Stream stream;
+  CaptureStderr();
+  EXPECT_FALSE(callbacks<Record>().cdr_serialize(&record, stream.cdr()));
+  EXPECT_EQ(GetCapturedStderr(), report);
+  EXPECT_EQ(stream.written(), written);
+}
+
 template<typename Record>
 void expect_null_record_refused()
 {
@@ -88,12 +100,7 @@ TEST(Refusals, FaultyStringsAreNotWritten)
       quorvel_wire::set_string(goal.record.uuid, "ab");
       quorvel_wire::set_string(goal.record.toilet_status, "wc");
       StringFault fault(in_uuid ? goal.record.uuid : goal.record.toilet_status, row.fault);
-      Stream stream;
-      CaptureStderr();
-      EXPECT_FALSE(
-        callbacks<quorvel__action__DarovTask_Goal>().cdr_serialize(&goal.record, stream.cdr()));
-      EXPECT_EQ(GetCapturedStderr(), row.report);
-      EXPECT_EQ(stream.written(), in_uuid ? Octets{} : uuid_encoding);
+      expect_encoding_refused(goal.record, row.report, in_uuid ? Octets{} : uuid_encoding);
     }
   }
 }
@@ -106,12 +113,8 @@ TEST(Refusals, NestedRefusalStopsTheEnclosingMessage)
     Message<quorvel__action__DarovTask_SendGoal_Request> request;
     quorvel_wire::set_uuid(request.record.goal_id, 0x40);
     StringFault fault(request.record.goal.uuid, kStringFaults[0].fault);
-    Stream stream;
-    CaptureStderr();
-    EXPECT_FALSE(callbacks<quorvel__action__DarovTask_SendGoal_Request>().cdr_serialize(
-        &request.record, stream.cdr()));
-    EXPECT_EQ(GetCapturedStderr(), "string capacity not greater than size\n");
-    EXPECT_EQ(stream.written(), quorvel_wire::uuid_octets(0x40));
+    expect_encoding_refused(
+      request.record, "string capacity not greater than size\n", quorvel_wire::uuid_octets(0x40));
   }
   {
     Message<quorvel__action__DarovTask_GetResult_Response> response;
@@ -119,12 +122,8 @@ TEST(Refusals, NestedRefusalStopsTheEnclosingMessage)
     response.record.result.status = 1;
     quorvel_wire::set_string(response.record.result.errmsg, "e");
     StringFault fault(response.record.result.errmsg, kStringFaults[3].fault);
-    Stream stream;
-    CaptureStderr();
-    EXPECT_FALSE(callbacks<quorvel__action__DarovTask_GetResult_Response>().cdr_serialize(
-        &response.record, stream.cdr()));
-    EXPECT_EQ(GetCapturedStderr(), "string not null-terminated\n");
-    EXPECT_EQ(stream.written(), (Octets{2, 0, 0, 0, 1, 0, 0, 0}));
+    expect_encoding_refused(
+      response.record, "string not null-terminated\n", Octets{2, 0, 0, 0, 1, 0, 0, 0});
   }
 }
 
