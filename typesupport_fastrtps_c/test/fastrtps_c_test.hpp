@@ -10,6 +10,7 @@
 #ifndef FASTRTPS_C_TEST_HPP_
 #define FASTRTPS_C_TEST_HPP_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -110,7 +111,7 @@ public:
   explicit Stream(const Octets & octets)
   : Stream(octets.size())
   {
-    std::memcpy(storage_.data(), octets.data(), octets.size());
+    std::copy(octets.begin(), octets.end(), storage_.begin());
   }
   Stream(const Stream &) = delete;
   Stream & operator=(const Stream &) = delete;
