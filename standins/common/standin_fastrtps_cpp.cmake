@@ -6,9 +6,9 @@
 function(quorvel_standin_fastrtps_cpp PACKAGE TYPE FILE)
   cmake_parse_arguments(arg "" "" "SOURCES" ${ARGN})
   string(TOUPPER "${PACKAGE}__MSG__DETAIL__${FILE}" GUARD)
+  set(header "${PACKAGE}/msg/detail/${FILE}__rosidl_typesupport_fastrtps_cpp.hpp")
   configure_file("${QUORVEL_SOURCE_DIR}/standins/common/standin_fastrtps_cpp.hpp.in"
-    "${CMAKE_CURRENT_BINARY_DIR}/include/${PACKAGE}/msg/detail/${FILE}__rosidl_typesupport_fastrtps_cpp.hpp"
-    @ONLY)
+    "${CMAKE_CURRENT_BINARY_DIR}/include/${header}" @ONLY)
   quorvel_standin_library(${PACKAGE} rosidl_typesupport_fastrtps_cpp
     SOURCES ${arg_SOURCES} DEPENDS fastcdr)
   set(target ${PACKAGE}__rosidl_typesupport_fastrtps_cpp)

@@ -70,7 +70,8 @@ struct Message
   static size_t size(size_t current_alignment)
   {
     size_t current = current_alignment;
-    ((current += Cdr::alignment(current, WireOf<members>::alignment) + WireOf<members>::octets), ...);
+    ((current +=
+    Cdr::alignment(current, WireOf<members>::alignment) + WireOf<members>::octets), ...);
     return current - current_alignment;
   }
 
@@ -108,7 +109,8 @@ struct Message
   { \
     return TYPE ## _wire::size(current_alignment); \
   } \
-  size_t max_serialized_size_ ## TYPE(bool & full_bounded, bool & is_plain, size_t current_alignment) \
+  size_t max_serialized_size_ ## TYPE( \
+    bool & full_bounded, bool & is_plain, size_t current_alignment) \
   { \
     return TYPE ## _wire::max_size(full_bounded, is_plain, current_alignment); \
   } \

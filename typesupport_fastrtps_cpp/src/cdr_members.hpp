@@ -154,7 +154,10 @@ struct Kind<std::string>
     return Cdr::alignment(offset, 4) + 4 + value.size() + 1;
   }
   // Unbounded; counted as the empty text.
-  static MemberBound bound(size_t offset) {return {Cdr::alignment(offset, 4) + 4 + 1, false, false, 0};}
+  static MemberBound bound(size_t offset)
+  {
+    return {Cdr::alignment(offset, 4) + 4 + 1, false, false, 0};
+  }
 };
 
 // Count, then the elements, all aligned to 4.

@@ -115,6 +115,12 @@ rosidl_service_type_support_t service_handle(const service_type_support_callback
 }  // namespace action
 }  // namespace quorvel
 
+// Both accessors of a handle only return its address.
+#define QUORVEL__FASTRTPS_CPP__RETURN_HANDLE(NAME) \
+  { \
+    return &quorvel::action::typesupport_fastrtps_cpp::NAME ## _handle; \
+  }
+
 // Everything exported for one message type. The static records are
 // complete once the library's static initialisation has run.
 #define QUORVEL__FASTRTPS_CPP__DEFINE_MESSAGE(TYPE) \
@@ -131,7 +137,8 @@ rosidl_service_type_support_t service_handle(const service_type_support_callback
   { \
     return detail::members_size(ros_message, current_alignment, detail::Members<TYPE>::list{}); \
   } \
-  size_t max_serialized_size_ ## TYPE(bool & full_bounded, bool & is_plain, size_t current_alignment) \
+  size_t max_serialized_size_ ## TYPE( \
+    bool & full_bounded, bool & is_plain, size_t current_alignment) \
   { \
     return detail::members_max_size<TYPE>( \
       full_bounded, is_plain, current_alignment, detail::Members<TYPE>::list{}); \
@@ -139,19 +146,11 @@ rosidl_service_type_support_t service_handle(const service_type_support_callback
   namespace { \
   constexpr message_type_support_callbacks_t TYPE ## _callbacks = \
     detail::callbacks_of<TYPE>(#TYPE); \
-  const rosidl_message_type_support_t TYPE ## _handle = detail::message_handle(&TYPE ## _callbacks); \
+  const rosidl_message_type_support_t TYPE ## _handle = \
+    detail::message_handle(&TYPE ## _callbacks); \
   } \
   }}} \
-  extern "C" const rosidl_message_type_support_t * QUORVEL__FASTRTPS_CPP__MESSAGE_HANDLE_FUNCTION(TYPE)() \
-  { \
-    return &quorvel::action::typesupport_fastrtps_cpp::TYPE ## _handle; \
-  } \
-  template<> \
-  const rosidl_message_type_support_t * \
-  rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<quorvel::action::TYPE>() \
-  { \
-    return &quorvel::action::typesupport_fastrtps_cpp::TYPE ## _handle; \
-  }
+  QUORVEL__FASTRTPS_CPP__ACCESSORS(message, TYPE, QUORVEL__FASTRTPS_CPP__RETURN_HANDLE(TYPE))
 
 // A service record names the handles of its request and response, taken
 // from their exported C accessors while the library loads.
@@ -161,18 +160,10 @@ rosidl_service_type_support_t service_handle(const service_type_support_callback
     detail::kNamespace, #SERVICE, \
     QUORVEL__FASTRTPS_CPP__MESSAGE_HANDLE_FUNCTION(REQUEST)(), \
     QUORVEL__FASTRTPS_CPP__MESSAGE_HANDLE_FUNCTION(RESPONSE)()}; \
-  const rosidl_service_type_support_t SERVICE ## _handle = detail::service_handle(&SERVICE ## _callbacks); \
+  const rosidl_service_type_support_t SERVICE ## _handle = \
+    detail::service_handle(&SERVICE ## _callbacks); \
   }}}} \
-  extern "C" const rosidl_service_type_support_t * QUORVEL__FASTRTPS_CPP__SERVICE_HANDLE_FUNCTION(SERVICE)() \
-  { \
-    return &quorvel::action::typesupport_fastrtps_cpp::SERVICE ## _handle; \
-  } \
-  template<> \
-  const rosidl_service_type_support_t * \
-  rosidl_typesupport_fastrtps_cpp::get_service_type_support_handle<quorvel::action::SERVICE>() \
-  { \
-    return &quorvel::action::typesupport_fastrtps_cpp::SERVICE ## _handle; \
-  }
+  QUORVEL__FASTRTPS_CPP__ACCESSORS(service, SERVICE, QUORVEL__FASTRTPS_CPP__RETURN_HANDLE(SERVICE))
 
 QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL__FASTRTPS_CPP__DEFINE_MESSAGE)
 QUORVEL__ACTION__DAROV_TASK__SERVICE_NAMES(QUORVEL__FASTRTPS_CPP__DEFINE_SERVICE)

@@ -36,7 +36,8 @@ const MessageCase kMessages[] = {
   QUORVEL_TEST_MESSAGE_CASE(DarovTask_Feedback, 4, ROSIDL_TYPESUPPORT_FASTRTPS_PLAIN_TYPE)
   QUORVEL_TEST_MESSAGE_CASE(
     DarovTask_SendGoal_Request, 36, ROSIDL_TYPESUPPORT_FASTRTPS_UNBOUNDED_TYPE)
-  QUORVEL_TEST_MESSAGE_CASE(DarovTask_SendGoal_Response, 12, ROSIDL_TYPESUPPORT_FASTRTPS_BOUNDED_TYPE)
+  QUORVEL_TEST_MESSAGE_CASE(
+    DarovTask_SendGoal_Response, 12, ROSIDL_TYPESUPPORT_FASTRTPS_BOUNDED_TYPE)
   QUORVEL_TEST_MESSAGE_CASE(DarovTask_GetResult_Request, 16, ROSIDL_TYPESUPPORT_FASTRTPS_PLAIN_TYPE)
   QUORVEL_TEST_MESSAGE_CASE(
     DarovTask_GetResult_Response, 13, ROSIDL_TYPESUPPORT_FASTRTPS_UNBOUNDED_TYPE)
@@ -49,18 +50,30 @@ const message_type_support_callbacks_t * callbacks_of(const rosidl_message_type_
   return static_cast<const message_type_support_callbacks_t *>(handle->data);
 }
 
+// What every handle, of a message or a service, must be: one address
+// from both accessors on every call, the dependency's own identifier
+// string (its users compare it by address), and a handle function that
+// answers for that identifier only.
+template<class Handle>
+void expect_handle(const Handle * (*c_accessor)(), const Handle * (*template_accessor)())
+{
+  const Handle * handle = c_accessor();
+  ASSERT_NE(handle, nullptr);
+  EXPECT_EQ(c_accessor(), handle);
+  EXPECT_EQ(template_accessor(), handle);
+  EXPECT_EQ(
+    handle->typesupport_identifier, rosidl_typesupport_fastrtps_cpp::typesupport_identifier);
+  EXPECT_EQ(handle->func(handle, rosidl_typesupport_fastrtps_cpp::typesupport_identifier), handle);
+  EXPECT_EQ(handle->func(handle, "rosidl_typesupport_fastrtps_c"), nullptr);
+  EXPECT_EQ(handle->func(handle, "rosidl_typesupport_introspection_cpp"), nullptr);
+}
+
 TEST(Handles, EveryMessageHandle)
 {
   for (const MessageCase & c : kMessages) {
     SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(expect_handle(c.c_accessor, c.template_accessor));
     const rosidl_message_type_support_t * handle = c.c_accessor();
-    ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(c.c_accessor(), handle);
-    EXPECT_EQ(c.template_accessor(), handle);
-    // The dependency's own string, compared by address by its users.
-    EXPECT_EQ(handle->typesupport_identifier, rosidl_typesupport_fastrtps_cpp::typesupport_identifier);
-    EXPECT_EQ(handle->func(handle, rosidl_typesupport_fastrtps_cpp::typesupport_identifier), handle);
-    EXPECT_EQ(handle->func(handle, "rosidl_typesupport_introspection_cpp"), nullptr);
 
     const message_type_support_callbacks_t * callbacks = callbacks_of(handle);
     EXPECT_STREQ(callbacks->message_namespace_, "quorvel::action");
@@ -110,12 +123,12 @@ struct ServiceCase
 
 const ServiceCase kServices[] = {
   {"DarovTask_SendGoal",
-    rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__quorvel__action__DarovTask_SendGoal,
+    QUORVEL__FASTRTPS_CPP__SERVICE_HANDLE_FUNCTION(DarovTask_SendGoal),
     rosidl_typesupport_fastrtps_cpp::get_service_type_support_handle<DarovTask_SendGoal>,
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<DarovTask_SendGoal_Request>,
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<DarovTask_SendGoal_Response>},
   {"DarovTask_GetResult",
-    rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__quorvel__action__DarovTask_GetResult,
+    QUORVEL__FASTRTPS_CPP__SERVICE_HANDLE_FUNCTION(DarovTask_GetResult),
     rosidl_typesupport_fastrtps_cpp::get_service_type_support_handle<DarovTask_GetResult>,
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<DarovTask_GetResult_Request>,
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<DarovTask_GetResult_Response>},
@@ -125,13 +138,8 @@ TEST(Handles, EveryServiceHandleIsCompleteAtLoad)
 {
   for (const ServiceCase & c : kServices) {
     SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(expect_handle(c.c_accessor, c.template_accessor));
     const rosidl_service_type_support_t * handle = c.c_accessor();
-    ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(c.c_accessor(), handle);
-    EXPECT_EQ(c.template_accessor(), handle);
-    EXPECT_EQ(handle->typesupport_identifier, rosidl_typesupport_fastrtps_cpp::typesupport_identifier);
-    EXPECT_EQ(handle->func(handle, rosidl_typesupport_fastrtps_cpp::typesupport_identifier), handle);
-    EXPECT_EQ(handle->func(handle, "rosidl_typesupport_fastrtps_c"), nullptr);
 
     const auto * service = static_cast<const service_type_support_callbacks_t *>(handle->data);
     EXPECT_STREQ(service->service_namespace_, "quorvel::action");

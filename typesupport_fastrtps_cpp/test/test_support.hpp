@@ -14,11 +14,15 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "gtest/gtest.h"
 
 #include "fastcdr/Cdr.h"
 #include "fastcdr/FastBuffer.h"
 #include "quorvel/action/darov_task.hpp"
+#include "quorvel/action/detail/darov_task__struct.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
 
 namespace quorvel_test
@@ -27,6 +31,25 @@ namespace quorvel_test
 using namespace quorvel::action;  // NOLINT: the eight record names
 using eprosima::fastcdr::Cdr;
 using Bytes = std::vector<uint8_t>;
+
+// The eight record types, for typed tests named after them.
+using Records = ::testing::Types<
+  DarovTask_Goal, DarovTask_Result, DarovTask_Feedback, DarovTask_SendGoal_Request,
+  DarovTask_SendGoal_Response, DarovTask_GetResult_Request, DarovTask_GetResult_Response,
+  DarovTask_FeedbackMessage>;
+
+struct RecordNames
+{
+  template<class Record>
+  static std::string GetName(int index)
+  {
+#define QUORVEL_TEST_NAME(NAME) #NAME,
+    static const char * const names[] = {
+      QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL_TEST_NAME)};
+#undef QUORVEL_TEST_NAME
+    return names[index];
+  }
+};
 
 // "03 00 00 00 61 62" -> its octets; spaces and '|' only separate.
 inline Bytes from_hex(const std::string & text)
@@ -104,7 +127,9 @@ size_t decode_into(const Bytes & bytes, Record & message, size_t offset = 0)
   return stream.position() - offset;
 }
 
-// Every leaf member of a record, in wire order, handed to `visit`.
+// Every leaf member of a record, in wire order, handed to `visit`. The
+// records' members are listed by the C records' field lists: both bindings
+// use the same names in the same order.
 template<class Visit>
 void for_each_leaf(unique_identifier_msgs::msg::UUID & m, Visit && visit) {visit(m.uuid);}
 template<class Visit>
@@ -113,49 +138,32 @@ void for_each_leaf(builtin_interfaces::msg::Time & m, Visit && visit)
   visit(m.sec);
   visit(m.nanosec);
 }
-template<class Visit>
-void for_each_leaf(DarovTask_Goal & m, Visit && visit)
+
+template<class Member, class Visit>
+void visit_leaves(Member & member, Visit && visit);
+
+#define QUORVEL_TEST_VISIT_LEAVES(CONTEXT, TYPE, NAME) visit_leaves(m.NAME, visit);
+#define QUORVEL_TEST_FOR_EACH_LEAF(NAME) \
+  template<class Visit> \
+  void for_each_leaf(NAME & m, Visit && visit) \
+  { \
+    quorvel__action__ ## NAME ## __FIELDS(QUORVEL_TEST_VISIT_LEAVES, ~) \
+  }
+QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL_TEST_FOR_EACH_LEAF)
+#undef QUORVEL_TEST_FOR_EACH_LEAF
+#undef QUORVEL_TEST_VISIT_LEAVES
+
+// A nested record is opened up; anything else is a leaf.
+template<class Member, class Visit>
+void visit_leaves(Member & member, Visit && visit)
 {
-  visit(m.uuid);
-  visit(m.toilet_status);
-  visit(m.arm2world_transform);
-}
-template<class Visit>
-void for_each_leaf(DarovTask_Result & m, Visit && visit)
-{
-  visit(m.status);
-  visit(m.errmsg);
-}
-template<class Visit>
-void for_each_leaf(DarovTask_Feedback & m, Visit && visit) {visit(m.run_stage);}
-template<class Visit>
-void for_each_leaf(DarovTask_SendGoal_Request & m, Visit && visit)
-{
-  for_each_leaf(m.goal_id, visit);
-  for_each_leaf(m.goal, visit);
-}
-template<class Visit>
-void for_each_leaf(DarovTask_SendGoal_Response & m, Visit && visit)
-{
-  visit(m.accepted);
-  for_each_leaf(m.stamp, visit);
-}
-template<class Visit>
-void for_each_leaf(DarovTask_GetResult_Request & m, Visit && visit)
-{
-  for_each_leaf(m.goal_id, visit);
-}
-template<class Visit>
-void for_each_leaf(DarovTask_GetResult_Response & m, Visit && visit)
-{
-  visit(m.status);
-  for_each_leaf(m.result, visit);
-}
-template<class Visit>
-void for_each_leaf(DarovTask_FeedbackMessage & m, Visit && visit)
-{
-  for_each_leaf(m.goal_id, visit);
-  for_each_leaf(m.feedback, visit);
+  if constexpr (std::is_arithmetic_v<Member> || std::is_same_v<Member, std::string> ||
+    std::is_same_v<Member, std::vector<float>> || std::is_same_v<Member, std::array<uint8_t, 16>>)
+  {
+    visit(member);
+  } else {
+    for_each_leaf(member, visit);
+  }
 }
 
 // Random leaves: printable texts (no NUL: every binding keeps them whole)

@@ -1,5 +1,6 @@
 // The octets the C++ binding writes and reads, its sizes and maximum sizes,
-// and how it treats short streams.
+// and how it treats short streams. (The known encodings of every type are
+// checked against the C binding's table in test_cross_binding.cpp.)
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,20 +20,6 @@ namespace
 using eprosima::fastcdr::exception::NotEnoughMemoryException;
 namespace ts = quorvel::action::typesupport_fastrtps_cpp;
 
-using Records = ::testing::Types<
-  DarovTask_Goal, DarovTask_Result, DarovTask_Feedback, DarovTask_SendGoal_Request,
-  DarovTask_SendGoal_Response, DarovTask_GetResult_Request, DarovTask_GetResult_Response,
-  DarovTask_FeedbackMessage>;
-
-unique_identifier_msgs::msg::UUID uuid_counting_from(uint8_t first)
-{
-  unique_identifier_msgs::msg::UUID id;
-  for (uint8_t & o : id.uuid) {
-    o = first++;
-  }
-  return id;
-}
-
 DarovTask_Goal goal(std::string uuid, std::string toilet_status, std::vector<float> transform)
 {
   DarovTask_Goal m;
@@ -50,80 +37,6 @@ DarovTask_Result result(int32_t status, std::string errmsg)
   return m;
 }
 
-struct WireCase
-{
-  std::string name;
-  std::string hex;  // little-endian octets from alignment 0
-  std::function<Bytes()> encode;
-  std::function<void(const Bytes &)> expect_decodes_back;
-};
-
-template<class Record>
-WireCase wire_case(std::string name, Record message, std::string hex)
-{
-  return {std::move(name), std::move(hex),
-    [message] {return encode(message);},
-    [message](const Bytes & bytes) {
-      Record decoded;
-      EXPECT_EQ(decode_into(bytes, decoded), bytes.size());
-      EXPECT_TRUE(decoded == message);
-    }};
-}
-
-std::vector<WireCase> wire_cases()
-{
-  DarovTask_Feedback feedback;
-  feedback.run_stage = 0x01020304;
-  DarovTask_SendGoal_Request send_goal_request;
-  send_goal_request.goal_id = uuid_counting_from(0);
-  send_goal_request.goal = goal("", "xyz", {0.5f});
-  DarovTask_SendGoal_Response send_goal_response;
-  send_goal_response.accepted = true;
-  send_goal_response.stamp.sec = -1;
-  send_goal_response.stamp.nanosec = 7;
-  DarovTask_GetResult_Request get_result_request;
-  get_result_request.goal_id = uuid_counting_from(0xf0);
-  DarovTask_GetResult_Response get_result_response;
-  get_result_response.status = 4;
-  get_result_response.result = result(5, "no");
-  DarovTask_FeedbackMessage feedback_message;
-  feedback_message.goal_id = uuid_counting_from(0x10);
-  feedback_message.feedback.run_stage = 42;
-
-  return {
-    wire_case("Goal, one padding octet after \"ab\", two elements (28 octets)",
-      goal("ab", "", {1.0f, -2.0f}),
-      "03000000 616200 00 | 01000000 00 000000 | 02000000 0000803f 000000c0"),
-    wire_case("Goal, all empty (20 octets)", goal("", "", {}),
-      "01000000 00 000000 | 01000000 00 000000 | 00000000"),
-    wire_case("Goal, text filling its last word: no padding", goal("abc", "", {}),
-      "04000000 61626300 | 01000000 00 000000 | 00000000"),
-    wire_case("Result, no padding after the NUL", result(-2, "abc"),
-      "feffffff 04000000 61626300"),
-    wire_case("Feedback", feedback, "04030201"),
-    wire_case("SendGoal_Request, goal right after the 16 octets", send_goal_request,
-      "00010203 04050607 08090a0b 0c0d0e0f | 01000000 00 000000 | 04000000 78797a00 | "
-      "01000000 0000003f"),
-    wire_case("SendGoal_Response, three padding octets before stamp", send_goal_response,
-      "01 000000 ffffffff 07000000"),
-    wire_case("GetResult_Request", get_result_request,
-      "f0f1f2f3 f4f5f6f7 f8f9fafb fcfdfeff"),
-    wire_case("GetResult_Response, three padding octets before result", get_result_response,
-      "04 000000 05000000 03000000 6e6f00"),
-    wire_case("FeedbackMessage", feedback_message,
-      "10111213 14151617 18191a1b 1c1d1e1f | 2a000000"),
-  };
-}
-
-TEST(Wire, ExactOctetsAtAlignmentZeroAndBack)
-{
-  for (const WireCase & c : wire_cases()) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(to_hex(c.encode()), to_hex(from_hex(c.hex)));
-    c.expect_decodes_back(from_hex(c.hex));
-  }
-}
-
 // A text travels up to its first NUL, but its size counts all of it: the
 // size is then larger than the encoding, never smaller.
 TEST(Wire, TextWithNulInsideTravelsUpToTheNul)
@@ -135,7 +48,7 @@ TEST(Wire, TextWithNulInsideTravelsUpToTheNul)
 
 template<class Record>
 class EveryType : public ::testing::Test {};
-TYPED_TEST_SUITE(EveryType, Records);
+TYPED_TEST_SUITE(EveryType, Records, RecordNames);
 
 TYPED_TEST(EveryType, SizeIsTheOctetsWrittenAndTheyReadBack)
 {

@@ -42,12 +42,11 @@ constexpr bool writes_members(rosidl_runtime_cpp::MessageInitialization init)
 
 // Texts and the sequence start empty in every mode: their constructors
 // allocate nothing. Nested records are constructed with the same mode.
+// Equality compares every member; the type supports do not use it.
 
 template<class ContainerAllocator>
 struct DarovTask_Goal_
 {
-  using Type = DarovTask_Goal_<ContainerAllocator>;
-
   explicit DarovTask_Goal_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
   {
@@ -61,19 +60,16 @@ struct DarovTask_Goal_
   detail::String<ContainerAllocator> toilet_status;
   detail::Vector<ContainerAllocator, float> arm2world_transform;
 
-  bool operator==(const Type & other) const
+  bool operator==(const DarovTask_Goal_ & other) const
   {
     return uuid == other.uuid && toilet_status == other.toilet_status &&
            arm2world_transform == other.arm2world_transform;
   }
-  bool operator!=(const Type & other) const {return !(*this == other);}
 };
 
 template<class ContainerAllocator>
 struct DarovTask_Result_
 {
-  using Type = DarovTask_Result_<ContainerAllocator>;
-
   explicit DarovTask_Result_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
   {
@@ -86,18 +82,15 @@ struct DarovTask_Result_
   int32_t status;
   detail::String<ContainerAllocator> errmsg;
 
-  bool operator==(const Type & other) const
+  bool operator==(const DarovTask_Result_ & other) const
   {
     return status == other.status && errmsg == other.errmsg;
   }
-  bool operator!=(const Type & other) const {return !(*this == other);}
 };
 
 template<class ContainerAllocator>
 struct DarovTask_Feedback_
 {
-  using Type = DarovTask_Feedback_<ContainerAllocator>;
-
   explicit DarovTask_Feedback_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
   {
@@ -108,15 +101,15 @@ struct DarovTask_Feedback_
 
   int32_t run_stage;
 
-  bool operator==(const Type & other) const {return run_stage == other.run_stage;}
-  bool operator!=(const Type & other) const {return !(*this == other);}
+  bool operator==(const DarovTask_Feedback_ & other) const
+  {
+    return run_stage == other.run_stage;
+  }
 };
 
 template<class ContainerAllocator>
 struct DarovTask_SendGoal_Request_
 {
-  using Type = DarovTask_SendGoal_Request_<ContainerAllocator>;
-
   explicit DarovTask_SendGoal_Request_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
   : goal_id(init), goal(init)
@@ -126,18 +119,15 @@ struct DarovTask_SendGoal_Request_
   unique_identifier_msgs::msg::UUID_<ContainerAllocator> goal_id;
   DarovTask_Goal_<ContainerAllocator> goal;
 
-  bool operator==(const Type & other) const
+  bool operator==(const DarovTask_SendGoal_Request_ & other) const
   {
     return goal_id == other.goal_id && goal == other.goal;
   }
-  bool operator!=(const Type & other) const {return !(*this == other);}
 };
 
 template<class ContainerAllocator>
 struct DarovTask_SendGoal_Response_
 {
-  using Type = DarovTask_SendGoal_Response_<ContainerAllocator>;
-
   explicit DarovTask_SendGoal_Response_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
   : stamp(init)
@@ -150,18 +140,15 @@ struct DarovTask_SendGoal_Response_
   bool accepted;
   builtin_interfaces::msg::Time_<ContainerAllocator> stamp;
 
-  bool operator==(const Type & other) const
+  bool operator==(const DarovTask_SendGoal_Response_ & other) const
   {
     return accepted == other.accepted && stamp == other.stamp;
   }
-  bool operator!=(const Type & other) const {return !(*this == other);}
 };
 
 template<class ContainerAllocator>
 struct DarovTask_GetResult_Request_
 {
-  using Type = DarovTask_GetResult_Request_<ContainerAllocator>;
-
   explicit DarovTask_GetResult_Request_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
   : goal_id(init)
@@ -170,15 +157,15 @@ struct DarovTask_GetResult_Request_
 
   unique_identifier_msgs::msg::UUID_<ContainerAllocator> goal_id;
 
-  bool operator==(const Type & other) const {return goal_id == other.goal_id;}
-  bool operator!=(const Type & other) const {return !(*this == other);}
+  bool operator==(const DarovTask_GetResult_Request_ & other) const
+  {
+    return goal_id == other.goal_id;
+  }
 };
 
 template<class ContainerAllocator>
 struct DarovTask_GetResult_Response_
 {
-  using Type = DarovTask_GetResult_Response_<ContainerAllocator>;
-
   explicit DarovTask_GetResult_Response_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
   : result(init)
@@ -192,18 +179,15 @@ struct DarovTask_GetResult_Response_
   int8_t status;
   DarovTask_Result_<ContainerAllocator> result;
 
-  bool operator==(const Type & other) const
+  bool operator==(const DarovTask_GetResult_Response_ & other) const
   {
     return status == other.status && result == other.result;
   }
-  bool operator!=(const Type & other) const {return !(*this == other);}
 };
 
 template<class ContainerAllocator>
 struct DarovTask_FeedbackMessage_
 {
-  using Type = DarovTask_FeedbackMessage_<ContainerAllocator>;
-
   explicit DarovTask_FeedbackMessage_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
   : goal_id(init), feedback(init)
@@ -213,11 +197,10 @@ struct DarovTask_FeedbackMessage_
   unique_identifier_msgs::msg::UUID_<ContainerAllocator> goal_id;
   DarovTask_Feedback_<ContainerAllocator> feedback;
 
-  bool operator==(const Type & other) const
+  bool operator==(const DarovTask_FeedbackMessage_ & other) const
   {
     return goal_id == other.goal_id && feedback == other.feedback;
   }
-  bool operator!=(const Type & other) const {return !(*this == other);}
 };
 
 using DarovTask_Goal = DarovTask_Goal_<std::allocator<void>>;

@@ -20,12 +20,25 @@
 #define ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_quorvel __attribute__((visibility("default")))
 #endif
 
-// The C accessor names, e.g.
-// rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quorvel__action__DarovTask_Goal.
+// The C accessor names: rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__
+// followed by quorvel__action__<Type>, and the same for services.
 #define QUORVEL__FASTRTPS_CPP__MESSAGE_HANDLE_FUNCTION(TYPE) \
   QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, message, TYPE)
 #define QUORVEL__FASTRTPS_CPP__SERVICE_HANDLE_FUNCTION(SERVICE) \
   QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, service, SERVICE)
+
+// The two accessors of the handle of NAME, a message or service (KIND):
+// the specialisation of rosidl_typesupport_fastrtps_cpp's template and the
+// C function. BODY is their definition, or ';' for a declaration.
+#define QUORVEL__FASTRTPS_CPP__ACCESSORS(KIND, NAME, BODY) \
+  template<> ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_quorvel \
+  const rosidl_ ## KIND ## _type_support_t * \
+  rosidl_typesupport_fastrtps_cpp::get_ ## KIND ## _type_support_handle<quorvel::action::NAME>() \
+  BODY \
+  extern "C" ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_quorvel \
+  const rosidl_ ## KIND ## _type_support_t * \
+  QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, KIND, NAME)() \
+  BODY
 
 // The encoder and decoder return true or throw: Fast-CDR's exceptions and
 // the standard library's pass through them unchanged.
@@ -41,22 +54,10 @@
   size_t max_serialized_size_ ## TYPE( \
     bool & full_bounded, bool & is_plain, size_t current_alignment); \
   }}} \
-  namespace rosidl_typesupport_fastrtps_cpp { \
-  template<> ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_quorvel \
-  const rosidl_message_type_support_t * \
-  get_message_type_support_handle<quorvel::action::TYPE>(); \
-  } \
-  extern "C" ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_quorvel \
-  const rosidl_message_type_support_t * QUORVEL__FASTRTPS_CPP__MESSAGE_HANDLE_FUNCTION(TYPE)();
+  QUORVEL__FASTRTPS_CPP__ACCESSORS(message, TYPE, ;)
 
 #define QUORVEL__FASTRTPS_CPP__DECLARE_SERVICE(SERVICE, REQUEST, RESPONSE) \
-  namespace rosidl_typesupport_fastrtps_cpp { \
-  template<> ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_quorvel \
-  const rosidl_service_type_support_t * \
-  get_service_type_support_handle<quorvel::action::SERVICE>(); \
-  } \
-  extern "C" ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_quorvel \
-  const rosidl_service_type_support_t * QUORVEL__FASTRTPS_CPP__SERVICE_HANDLE_FUNCTION(SERVICE)();
+  QUORVEL__FASTRTPS_CPP__ACCESSORS(service, SERVICE, ;)
 
 QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL__FASTRTPS_CPP__DECLARE_MESSAGE)
 QUORVEL__ACTION__DAROV_TASK__SERVICE_NAMES(QUORVEL__FASTRTPS_CPP__DECLARE_SERVICE)

@@ -16,8 +16,6 @@ namespace msg
 template<class ContainerAllocator>
 struct Time_
 {
-  using Type = Time_<ContainerAllocator>;
-
   // ALL and ZERO clear both fields; SKIP and DEFAULTS_ONLY (the type has no
   // defaults) leave what the storage held.
   explicit Time_(
@@ -38,7 +36,6 @@ struct Time_
   {
     return sec == other.sec && nanosec == other.nanosec;
   }
-  bool operator!=(const Time_ & other) const {return !(*this == other);}
 };
 
 using Time = Time_<std::allocator<void>>;

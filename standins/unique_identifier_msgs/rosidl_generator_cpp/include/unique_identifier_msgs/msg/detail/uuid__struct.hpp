@@ -17,8 +17,6 @@ namespace msg
 template<class ContainerAllocator>
 struct UUID_
 {
-  using Type = UUID_<ContainerAllocator>;
-
   // ALL and ZERO clear the octets; SKIP and DEFAULTS_ONLY (the type has no
   // defaults) leave what the storage held.
   explicit UUID_(
@@ -34,7 +32,6 @@ struct UUID_
   std::array<uint8_t, 16> uuid;
 
   bool operator==(const UUID_ & other) const {return uuid == other.uuid;}
-  bool operator!=(const UUID_ & other) const {return !(*this == other);}
 };
 
 using UUID = UUID_<std::allocator<void>>;
