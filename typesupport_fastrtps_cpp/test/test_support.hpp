@@ -86,7 +86,7 @@ struct Stream
   : storage(capacity, 0), buffer(storage.data(), capacity),
     cdr(buffer, Cdr::LITTLE_ENDIANNESS)
   {
-    std::memcpy(storage.data(), content.data(), std::min(capacity, content.size()));
+    std::copy_n(content.begin(), std::min(capacity, content.size()), storage.begin());
   }
 
   size_t position() {return static_cast<size_t>(cdr.getCurrentPosition() - cdr.getBufferPointer());}
