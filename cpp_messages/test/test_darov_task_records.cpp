@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "quorvel/action/darov_task.hpp"
-#include "quorvel/action/detail/darov_task__names.h"
+#include "record_types.hpp"
 
 namespace
 {
@@ -188,26 +188,7 @@ const ModeCase kModes[] = {
 template<class Record>
 class RecordInitialisation : public ::testing::Test {};
 
-using Records = ::testing::Types<
-  DarovTask_Goal, DarovTask_Result, DarovTask_Feedback, DarovTask_SendGoal_Request,
-  DarovTask_SendGoal_Response, DarovTask_GetResult_Request, DarovTask_GetResult_Response,
-  DarovTask_FeedbackMessage>;
-
-// Names the typed tests after the record types.
-struct RecordNames
-{
-  template<class Record>
-  static std::string GetName(int index)
-  {
-#define QUORVEL_TEST_NAME(NAME) #NAME,
-    static const char * const names[] = {
-      QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL_TEST_NAME)};
-#undef QUORVEL_TEST_NAME
-    return names[index];
-  }
-};
-
-TYPED_TEST_SUITE(RecordInitialisation, Records, RecordNames);
+TYPED_TEST_SUITE(RecordInitialisation, quorvel_test::Records, quorvel_test::RecordNames);
 
 TYPED_TEST(RecordInitialisation, EachModeOnPatternFilledStorage)
 {

@@ -17,12 +17,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "gtest/gtest.h"
-
 #include "fastcdr/Cdr.h"
 #include "fastcdr/FastBuffer.h"
 #include "quorvel/action/darov_task.hpp"
 #include "quorvel/action/detail/darov_task__struct.h"
+#include "record_types.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
 
 namespace quorvel_test
@@ -31,25 +30,6 @@ namespace quorvel_test
 using namespace quorvel::action;  // NOLINT: the eight record names
 using eprosima::fastcdr::Cdr;
 using Bytes = std::vector<uint8_t>;
-
-// The eight record types, for typed tests named after them.
-using Records = ::testing::Types<
-  DarovTask_Goal, DarovTask_Result, DarovTask_Feedback, DarovTask_SendGoal_Request,
-  DarovTask_SendGoal_Response, DarovTask_GetResult_Request, DarovTask_GetResult_Response,
-  DarovTask_FeedbackMessage>;
-
-struct RecordNames
-{
-  template<class Record>
-  static std::string GetName(int index)
-  {
-#define QUORVEL_TEST_NAME(NAME) #NAME,
-    static const char * const names[] = {
-      QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL_TEST_NAME)};
-#undef QUORVEL_TEST_NAME
-    return names[index];
-  }
-};
 
 // "03 00 00 00 61 62" -> its octets; spaces and '|' only separate.
 inline Bytes from_hex(const std::string & text)
