@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "quorvel/action/darov_task.h"
+#include "quorvel/action/detail/darov_task__rosidl_typesupport_c.h"
 #include "rosidl_runtime_c/primitives_sequence_functions.h"
 #include "rosidl_runtime_c/string_functions.h"
 
@@ -27,7 +28,13 @@ int main(void)
   ok = ok && quorvel__action__DarovTask_SendGoal_Request__copy(request, &copies->data[1]) &&
     quorvel__action__DarovTask_SendGoal_Request__are_equal(request, &copies->data[1]) &&
     !quorvel__action__DarovTask_SendGoal_Request__are_equal(request, &copies->data[0]);
-  printf("downstream: %s, goal '%s' with %zu transform values\n", ok ? "ok" : "FAILED",
+  // The action's type support, through the C dispatch library.
+  const rosidl_action_type_support_t * action =
+    rosidl_typesupport_c__get_action_type_support_handle__quorvel__action__DarovTask();
+  ok = ok && action && action->goal_service_type_support &&
+    action->goal_service_type_support ==
+    rosidl_typesupport_c__get_service_type_support_handle__quorvel__action__DarovTask_SendGoal();
+  printf("downstream C: %s, goal '%s' with %zu transform values\n", ok ? "ok" : "FAILED",
     copies->data[1].goal.uuid.data, copies->data[1].goal.arm2world_transform.size);
   quorvel__action__DarovTask_SendGoal_Request__Sequence__destroy(copies);
   quorvel__action__DarovTask_SendGoal_Request__destroy(request);
