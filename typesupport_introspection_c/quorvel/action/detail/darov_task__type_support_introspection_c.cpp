@@ -113,6 +113,11 @@ struct CField<rosidl_runtime_c__float__Sequence>
     if (kept > 0) {
       std::memcpy(resized.data, sequence->data, kept * sizeof(float));
     }
+    // rosidl_runtime_c hands out the elements as the allocator left them:
+    // the added ones are zeroed here, not by chance.
+    if (new_size > kept) {
+      std::memset(resized.data + kept, 0, (new_size - kept) * sizeof(float));
+    }
     rosidl_runtime_c__float__Sequence__fini(sequence);
     *sequence = resized;
     return true;
