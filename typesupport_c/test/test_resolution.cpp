@@ -24,16 +24,18 @@ bool available(const std::string & identifier)
   return list && ("," + std::string(list) + ",").find("," + identifier + ",") != std::string::npos;
 }
 
-// The handle the concrete library's own exported function returns.
-const void * direct_handle(const std::string & identifier, const char * symbol)
+// The handle the concrete library's own exported function returns, called
+// through its own type (a call through another function type is undefined).
+template<typename Handle>
+const Handle * direct_handle(const std::string & identifier, const char * symbol)
 {
   const std::string file = "libquorvel__" + identifier + ".so";
   void * library = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
   if (!library) {
     return nullptr;
   }
-  auto function = reinterpret_cast<const void * (*)()>(dlsym(library, symbol));
-  const void * handle = function ? function() : nullptr;
+  auto function = reinterpret_cast<const Handle * (*)()>(dlsym(library, symbol));
+  const Handle * handle = function ? function() : nullptr;
   dlclose(library);
   return handle;
 }
@@ -50,7 +52,7 @@ void check_resolution(const Handle * dispatch_handle, const char * name)
     if (available(identifier)) {
       ASSERT_NE(concrete, nullptr) << rcutils_get_error_string().str;
       EXPECT_STREQ(concrete->typesupport_identifier, identifier.c_str());
-      EXPECT_EQ(concrete, direct_handle(identifier, map->symbol_name[i]));
+      EXPECT_EQ(concrete, direct_handle<Handle>(identifier, map->symbol_name[i]));
       EXPECT_NE(map->data[i], nullptr);
       // Asked again, the same handle from the library already loaded.
       EXPECT_EQ(dispatch_handle->func(dispatch_handle, identifier.c_str()), concrete);
