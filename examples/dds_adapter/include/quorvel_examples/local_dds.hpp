@@ -1,0 +1,91 @@
+// Fast DDS entities for exchanges between processes of this machine: a
+// participant whose traffic never leaves the loopback interface, the QoS
+// of ROS 2 services and feedback, topics made from type-support handles,
+// and bounded waits for peers and samples.
+#ifndef QUORVEL_EXAMPLES__LOCAL_DDS_HPP_
+#define QUORVEL_EXAMPLES__LOCAL_DDS_HPP_
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fastdds/dds/domain/DomainParticipant.hpp"
+#include "fastdds/dds/publisher/DataWriter.hpp"
+#include "fastdds/dds/publisher/qos/DataWriterQos.hpp"
+#include "fastdds/dds/subscriber/DataReader.hpp"
+#include "fastdds/dds/subscriber/SampleInfo.hpp"
+#include "fastdds/dds/subscriber/qos/DataReaderQos.hpp"
+#include "fastdds/dds/topic/Topic.hpp"
+#include "quorvel_examples/sample_ops.hpp"
+#include "rosidl_runtime_c/message_type_support_struct.h"
+
+namespace quorvel_examples
+{
+
+using Clock = std::chrono::steady_clock;
+
+// The largest domain id whose ports fit the UDP port range.
+constexpr uint32_t kMaxDomainId = 232;
+
+// Deletes the participant together with everything it contains.
+struct ParticipantDeleter
+{
+  void operator()(eprosima::fastdds::dds::DomainParticipant * participant) const;
+};
+using ParticipantPtr =
+  std::unique_ptr<eprosima::fastdds::dds::DomainParticipant, ParticipantDeleter>;
+
+// A participant on `domain_id` that uses UDPv4 on 127.0.0.1 only: no
+// multicast, no other interface, peers found by unicast on 127.0.0.1; no
+// shared-memory segments, no in-process shortcut, so every sample crosses
+// the loopback interface as it would between machines. Throws
+// std::runtime_error when Fast DDS refuses to create it.
+ParticipantPtr create_local_participant(uint32_t domain_id, const std::string & name);
+
+// Reliable, volatile, keep-last `depth`, as ROS 2 services and action
+// feedback use by default; samples are always copied, never shared.
+eprosima::fastdds::dds::DataWriterQos reliable_writer_qos(int32_t depth);
+eprosima::fastdds::dds::DataReaderQos reliable_reader_qos(int32_t depth);
+
+// The topic `topic_name` carrying the type of the FastRTPS message handle
+// `handle`, whose samples `ops` make; registers the type with the
+// participant on first use. Throws std::invalid_argument for a handle that
+// is not a FastRTPS one and std::runtime_error when Fast DDS refuses.
+eprosima::fastdds::dds::Topic & create_topic(
+  eprosima::fastdds::dds::DomainParticipant & participant, const std::string & topic_name,
+  const rosidl_message_type_support_t * handle, SampleOps ops);
+
+// A writer (reader) of `topic` with reliable_writer_qos(depth)
+// (reliable_reader_qos), in a publisher (subscriber) of its own. Throws
+// std::runtime_error when Fast DDS refuses.
+eprosima::fastdds::dds::DataWriter & create_writer(
+  eprosima::fastdds::dds::DomainParticipant & participant,
+  eprosima::fastdds::dds::Topic & topic, int32_t depth);
+eprosima::fastdds::dds::DataReader & create_reader(
+  eprosima::fastdds::dds::DomainParticipant & participant,
+  eprosima::fastdds::dds::Topic & topic, int32_t depth);
+
+// True once every writer and reader has matched at least one peer; false
+// if the deadline passes first.
+bool wait_for_matches(
+  const std::vector<eprosima::fastdds::dds::DataWriter *> & writers,
+  const std::vector<eprosima::fastdds::dds::DataReader *> & readers,
+  Clock::time_point deadline);
+
+// True as soon as one of the readers holds a sample not yet taken; false
+// if the deadline passes first.
+bool wait_for_data(
+  const std::vector<eprosima::fastdds::dds::DataReader *> & readers,
+  Clock::time_point deadline);
+
+// Takes the next sample of `reader` that carries data into `sample` (a
+// record of the reader's type and binding); false when none is left.
+bool take_next_valid(
+  eprosima::fastdds::dds::DataReader & reader, void * sample,
+  eprosima::fastdds::dds::SampleInfo & info);
+
+}  // namespace quorvel_examples
+
+#endif  // QUORVEL_EXAMPLES__LOCAL_DDS_HPP_

@@ -1,0 +1,255 @@
+#include "quorvel_examples/local_dds.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "fastdds/dds/core/condition/WaitSet.hpp"
+#include "fastdds/dds/domain/DomainParticipantFactory.hpp"
+#include "fastdds/dds/domain/qos/DomainParticipantQos.hpp"
+#include "fastdds/dds/publisher/Publisher.hpp"
+#include "fastdds/dds/subscriber/Subscriber.hpp"
+#include "fastdds/rtps/transport/UDPv4TransportDescriptor.h"
+#include "fastrtps/attributes/LibrarySettingsAttributes.h"
+#include "fastrtps/utils/IPLocator.h"
+#include "fastrtps/xmlparser/XMLProfileManager.h"
+#include "quorvel_examples/type_support_topic_type.hpp"
+
+namespace quorvel_examples
+{
+
+namespace dds = eprosima::fastdds::dds;
+using eprosima::fastrtps::rtps::IPLocator;
+using eprosima::fastrtps::rtps::Locator_t;
+using ReturnCode_t = eprosima::fastrtps::types::ReturnCode_t;
+
+namespace
+{
+
+constexpr const char * kLoopbackAddress = "127.0.0.1";
+constexpr double kLongestWaitSlice = 3600.0;  // seconds
+const eprosima::fastrtps::Duration_t kHeartbeatPeriod(0, 50 * 1000 * 1000);
+
+// 127.0.0.1 over UDPv4; port 0 lets Fast DDS put the well-known ports of
+// the domain and participant in.
+Locator_t loopback_locator()
+{
+  Locator_t locator;
+  locator.kind = LOCATOR_KIND_UDPv4;
+  IPLocator::setIPv4(locator, kLoopbackAddress);
+  locator.port = 0;
+  return locator;
+}
+
+// Samples travel through the transport even between participants of one
+// process (the round-trip test has both ends in one), and the XML profiles
+// that Fast DDS may load from the environment cannot bring it back.
+void keep_samples_on_the_wire()
+{
+  dds::DomainParticipantFactory::get_instance()->load_profiles();
+  eprosima::fastrtps::LibrarySettingsAttributes settings;
+  settings.intraprocess_delivery = eprosima::fastrtps::INTRAPROCESS_OFF;
+  eprosima::fastrtps::xmlparser::XMLProfileManager::library_settings(settings);
+}
+
+dds::DomainParticipantQos local_participant_qos(const std::string & name)
+{
+  dds::DomainParticipantQos qos;
+  qos.name(name);
+
+  auto udp = std::make_shared<eprosima::fastdds::rtps::UDPv4TransportDescriptor>();
+  udp->interfaceWhiteList.emplace_back(kLoopbackAddress);
+  qos.transport().use_builtin_transports = false;  // no shared memory, no other interface
+  qos.transport().user_transports.push_back(udp);
+
+  auto & builtin = qos.wire_protocol().builtin;
+  // Discovery by unicast to the peers on this machine; an empty multicast
+  // list with a unicast one set keeps Fast DDS from adding its multicast
+  // discovery address.
+  builtin.metatrafficUnicastLocatorList.push_back(loopback_locator());
+  builtin.metatrafficMulticastLocatorList.clear();
+  builtin.initialPeersList.push_back(loopback_locator());
+  builtin.avoid_builtin_multicast = true;
+  qos.wire_protocol().default_unicast_locator_list.push_back(loopback_locator());
+  qos.wire_protocol().default_multicast_locator_list.clear();
+  return qos;
+}
+
+// The entity that Fast DDS made, or a std::runtime_error naming `what` it
+// refused to make.
+template<class Entity>
+Entity & refused_unless(Entity * entity, const std::string & what)
+{
+  if (entity == nullptr) {
+    throw std::runtime_error("Fast DDS refused to make " + what);
+  }
+  return *entity;
+}
+
+template<class Qos>
+void make_reliable(Qos & qos, int32_t depth)
+{
+  qos.reliability().kind = dds::RELIABLE_RELIABILITY_QOS;
+  qos.durability().kind = dds::VOLATILE_DURABILITY_QOS;
+  qos.history().kind = dds::KEEP_LAST_HISTORY_QOS;
+  qos.history().depth = depth;
+  qos.data_sharing().off();
+}
+
+// Waits on the status conditions of `entities` (with `mask` enabled) until
+// `done` holds or the deadline passes.
+template<class Entity, class Done>
+bool wait_on_status(
+  const std::vector<Entity *> & entities, const dds::StatusMask & mask,
+  Clock::time_point deadline, Done done)
+{
+  dds::WaitSet wait_set;
+  for (Entity * entity : entities) {
+    entity->get_statuscondition().set_enabled_statuses(mask);
+    wait_set.attach_condition(entity->get_statuscondition());
+  }
+  while (!done()) {
+    const auto now = Clock::now();
+    if (now >= deadline) {
+      return false;
+    }
+    // In slices, so that a far deadline (time_point::max()) still fits
+    // Fast DDS's duration.
+    const auto left = std::min(
+      std::chrono::duration<double>(deadline - now).count(), kLongestWaitSlice);
+    dds::ConditionSeq active;
+    wait_set.wait(active, eprosima::fastrtps::Duration_t(left));
+  }
+  return true;
+}
+
+int32_t matched_peers(dds::DataWriter & writer)
+{
+  dds::PublicationMatchedStatus status;
+  writer.get_publication_matched_status(status);
+  return status.current_count;
+}
+
+int32_t matched_peers(dds::DataReader & reader)
+{
+  dds::SubscriptionMatchedStatus status;
+  reader.get_subscription_matched_status(status);
+  return status.current_count;
+}
+
+template<class Entity>
+bool all_matched(const std::vector<Entity *> & entities)
+{
+  return std::all_of(entities.begin(), entities.end(),
+           [](Entity * entity) {return matched_peers(*entity) > 0;});
+}
+
+}  // namespace
+
+void ParticipantDeleter::operator()(dds::DomainParticipant * participant) const
+{
+  if (participant != nullptr) {
+    participant->delete_contained_entities();
+    dds::DomainParticipantFactory::get_instance()->delete_participant(participant);
+  }
+}
+
+ParticipantPtr create_local_participant(uint32_t domain_id, const std::string & name)
+{
+  if (domain_id > kMaxDomainId) {
+    throw std::runtime_error("domain id " + std::to_string(domain_id) + " is above " +
+            std::to_string(kMaxDomainId));
+  }
+  // With this variable set Fast DDS turns a participant into the client of
+  // the discovery servers it lists, wherever they are.
+  unsetenv("ROS_DISCOVERY_SERVER");
+  keep_samples_on_the_wire();
+  return ParticipantPtr(&refused_unless(
+             dds::DomainParticipantFactory::get_instance()->create_participant(
+               domain_id, local_participant_qos(name)),
+             "a participant on domain " + std::to_string(domain_id)));
+}
+
+dds::DataWriterQos reliable_writer_qos(int32_t depth)
+{
+  dds::DataWriterQos qos;
+  make_reliable(qos, depth);
+  // Readers acknowledge when the writer asks; asking often (only while
+  // samples are unacknowledged) keeps waits for acknowledgment short.
+  qos.reliable_writer_qos().times.heartbeatPeriod = kHeartbeatPeriod;
+  return qos;
+}
+
+dds::DataReaderQos reliable_reader_qos(int32_t depth)
+{
+  dds::DataReaderQos qos;
+  make_reliable(qos, depth);
+  return qos;
+}
+
+dds::Topic & create_topic(
+  dds::DomainParticipant & participant, const std::string & topic_name,
+  const rosidl_message_type_support_t * handle, SampleOps ops)
+{
+  dds::TypeSupport type(new TypeSupportTopicType(handle, std::move(ops)));
+  if (!participant.find_type(type.get_type_name()).empty()) {
+    // Already registered (a second topic of the same type): keep that one.
+  } else if (type.register_type(&participant) != ReturnCode_t::RETCODE_OK) {
+    throw std::runtime_error("Fast DDS refused the type " + type.get_type_name());
+  }
+  return refused_unless(
+    participant.create_topic(topic_name, type.get_type_name(), dds::TOPIC_QOS_DEFAULT),
+    "the topic " + topic_name);
+}
+
+dds::DataWriter & create_writer(dds::DomainParticipant & participant, dds::Topic & topic,
+  int32_t depth)
+{
+  dds::Publisher & publisher = refused_unless(
+    participant.create_publisher(dds::PUBLISHER_QOS_DEFAULT), "a publisher");
+  return refused_unless(publisher.create_datawriter(&topic, reliable_writer_qos(depth)),
+           "a writer of " + topic.get_name());
+}
+
+dds::DataReader & create_reader(dds::DomainParticipant & participant, dds::Topic & topic,
+  int32_t depth)
+{
+  dds::Subscriber & subscriber = refused_unless(
+    participant.create_subscriber(dds::SUBSCRIBER_QOS_DEFAULT), "a subscriber");
+  return refused_unless(subscriber.create_datareader(&topic, reliable_reader_qos(depth)),
+           "a reader of " + topic.get_name());
+}
+
+bool wait_for_matches(
+  const std::vector<dds::DataWriter *> & writers, const std::vector<dds::DataReader *> & readers,
+  Clock::time_point deadline)
+{
+  return wait_on_status(writers, dds::StatusMask::publication_matched(), deadline,
+           [&writers] {return all_matched(writers);}) &&
+         wait_on_status(readers, dds::StatusMask::subscription_matched(), deadline,
+           [&readers] {return all_matched(readers);});
+}
+
+bool wait_for_data(const std::vector<dds::DataReader *> & readers, Clock::time_point deadline)
+{
+  return wait_on_status(readers, dds::StatusMask::data_available(), deadline, [&readers]() {
+             for (dds::DataReader * reader : readers) {
+               if (reader->get_unread_count() > 0) {
+                 return true;
+               }
+             }
+             return false;
+           });
+}
+
+bool take_next_valid(dds::DataReader & reader, void * sample, dds::SampleInfo & info)
+{
+  while (reader.take_next_sample(sample, &info) == ReturnCode_t::RETCODE_OK) {
+    if (info.valid_data) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace quorvel_examples
