@@ -12,6 +12,9 @@ QUORVEL_DEBIAN_PACKAGES=(
   clang libclang-rt-14-dev
   # Tests, benchmarks, leak checks and benchmark plots.
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind gnuplot-nox
+  # The example exchange's tests: pgrep finds a left-over server, tcpdump
+  # shows that no packet leaves the loopback interface.
+  procps tcpdump
   # The ROS 2 runtime packages and Fast DDS that quorvel builds against.
   librosidl-runtime-c-cpp-dev librosidl-typesupport-interface-dev librcutils-dev
   libfastcdr-dev libfastrtps-dev
