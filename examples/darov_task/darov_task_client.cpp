@@ -238,7 +238,8 @@ Settings parse_settings(int argc, char ** argv)
   Settings settings;
   std::vector<darov_task::Option> options = darov_task::endpoint_options(settings.endpoint);
   options.push_back(darov_task::unsigned_option("timeout",
-    "seconds to wait for the server and for each of its answers", settings.timeout_s, 86400));
+    "seconds to wait for the server and for each of its answers; 0 waits forever",
+    settings.timeout_s, 86400));
   options.push_back(darov_task::text_option("uuid",
     "the task's identifier (now a random UUID)", settings.uuid));
   options.push_back(darov_task::text_option("toilet-status",
