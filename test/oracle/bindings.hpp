@@ -9,6 +9,7 @@
 // - copy_to_c / copy_to_cpp: one record's values into the other binding's;
 // - cut_at_nul: the C++ record as every encoder writes it and as the C
 //   decoder keeps it (texts end at their first NUL);
+// - same_values: C++ records compared member by member, floats by bits;
 // - with_type(index, f): f(Tag<Cpp>{}) for the index-th of the eight types;
 // - ReadStream / WriteStream: little-endian Fast-CDR streams placed at a
 //   start offset from the alignment origin; a read stream's buffer ends
@@ -219,6 +220,36 @@ struct CutAtNul
     }
   }
 };
+
+// Member equality by value, floats by their bits (a received NaN must
+// compare equal to itself).
+struct SameValues
+{
+  bool same = true;
+
+  void operator()(const std::vector<float> & a, const std::vector<float> & b)
+  {
+    same = same && a.size() == b.size() &&
+      (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
+  }
+  template<class T>
+  void operator()(const T & a, const T & b)
+  {
+    if constexpr (is_package_record<T>) {
+      for_each_member<T>(*this, a, b);
+    } else {
+      same = same && a == b;
+    }
+  }
+};
+
+template<class Cpp>
+bool same_values(const Cpp & a, const Cpp & b)
+{
+  SameValues compare;
+  compare(a, b);
+  return compare.same;
+}
 
 template<class Cpp>
 bool copy_to_c(const Cpp & cpp, typename CBinding<Cpp>::Record & c)
