@@ -7,8 +7,13 @@
 # library's folder.
 include_guard(GLOBAL)
 
-function(quorvel_library target)
-  cmake_parse_arguments(arg "INTERFACE" "" "SOURCES;HEADERS" ${ARGN})
+# quorvel_installed_library(<target> <package> <INTERFACE or SOURCES> <sources>...
+#                           INCLUDE <build include folders>...)
+# A shared (or header-only) library known as <package>::<target>, installed
+# into lib/ and exported with <package>Targets; its installed include root
+# is include/<package>. Shared by quorvel's libraries and the stand-ins'.
+function(quorvel_installed_library target package)
+  cmake_parse_arguments(arg "INTERFACE" "" "SOURCES;INCLUDE" ${ARGN})
   if(arg_INTERFACE)
     add_library(${target} INTERFACE)
     set(scope INTERFACE)
@@ -16,13 +21,23 @@ function(quorvel_library target)
     add_library(${target} SHARED ${arg_SOURCES})
     set(scope PUBLIC)
   endif()
-  add_library(quorvel::${target} ALIAS ${target})
-  target_include_directories(${target} ${scope}
-    "$<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>"
-    "$<BUILD_INTERFACE:${QUORVEL_SOURCE_DIR}/rosidl_generator_c>"
-    "$<INSTALL_INTERFACE:include/quorvel>")
-  install(TARGETS ${target} EXPORT quorvelTargets
+  add_library(${package}::${target} ALIAS ${target})
+  foreach(folder IN LISTS arg_INCLUDE)
+    target_include_directories(${target} ${scope} "$<BUILD_INTERFACE:${folder}>")
+  endforeach()
+  target_include_directories(${target} ${scope} "$<INSTALL_INTERFACE:include/${package}>")
+  install(TARGETS ${target} EXPORT ${package}Targets
     LIBRARY DESTINATION lib ARCHIVE DESTINATION lib RUNTIME DESTINATION bin)
+endfunction()
+
+function(quorvel_library target)
+  cmake_parse_arguments(arg "INTERFACE" "" "SOURCES;HEADERS" ${ARGN})
+  set(kind SOURCES ${arg_SOURCES})
+  if(arg_INTERFACE)
+    set(kind INTERFACE)
+  endif()
+  quorvel_installed_library(${target} quorvel ${kind}
+    INCLUDE "${CMAKE_CURRENT_SOURCE_DIR}" "${QUORVEL_SOURCE_DIR}/rosidl_generator_c")
   foreach(header IN LISTS arg_HEADERS)
     get_filename_component(folder "${header}" DIRECTORY)
     install(FILES "${header}" DESTINATION "include/quorvel/${folder}")

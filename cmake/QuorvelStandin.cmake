@@ -7,6 +7,7 @@
 # own CMakeLists.txt and include/ tree; a support package
 # (rosidl_typesupport_fastrtps_c, ...) keeps everything in its own folder.
 include_guard(GLOBAL)
+include(QuorvelLibrary)
 
 set(QUORVEL_BINDINGS
   rosidl_generator_c rosidl_generator_cpp
@@ -29,20 +30,12 @@ function(quorvel_standin_library package binding)
   else()
     set(target ${package}__${binding})
   endif()
+  set(kind SOURCES ${arg_SOURCES})
   if(arg_INTERFACE)
-    add_library(${target} INTERFACE)
-    set(scope INTERFACE)
-  else()
-    add_library(${target} SHARED ${arg_SOURCES})
-    set(scope PUBLIC)
+    set(kind INTERFACE)
   endif()
-  add_library(${package}::${target} ALIAS ${target})
-  target_include_directories(${target} ${scope}
-    "$<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>"
-    "$<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}/include>"
-    "$<INSTALL_INTERFACE:include/${package}>")
-  install(TARGETS ${target} EXPORT ${package}Targets
-    LIBRARY DESTINATION lib ARCHIVE DESTINATION lib RUNTIME DESTINATION bin)
+  quorvel_installed_library(${target} ${package} ${kind}
+    INCLUDE "${CMAKE_CURRENT_SOURCE_DIR}/include" "${CMAKE_CURRENT_BINARY_DIR}/include")
   foreach(folder "${CMAKE_CURRENT_SOURCE_DIR}/include/" "${CMAKE_CURRENT_BINARY_DIR}/include/")
     install(DIRECTORY "${folder}" DESTINATION include/${package} OPTIONAL)
   endforeach()

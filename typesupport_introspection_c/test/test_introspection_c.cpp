@@ -5,10 +5,10 @@
 
 #include <cmath>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "introspection_dump.hpp"
 #include "quorvel/action/darov_task.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_c.h"
 
@@ -155,58 +155,11 @@ TEST(IntrospectionC, ServicesNameTheirRequestAndResponseTables)
   }
 }
 
-// Reads a record through its table alone, as a generic tool would.
-void dump(const Members * members, const void * record, std::ostringstream & out)
-{
-  out << "{";
-  for (uint32_t i = 0; i < members->member_count_; ++i) {
-    const Member & row = members->members_[i];
-    const char * field = static_cast<const char *>(record) + row.offset_;
-    out << row.name_ << "=";
-    switch (row.type_id_) {
-      case rosidl_typesupport_introspection_c__ROS_TYPE_STRING:
-        out << "'" << reinterpret_cast<const rosidl_runtime_c__String *>(field)->data << "'";
-        break;
-      case rosidl_typesupport_introspection_c__ROS_TYPE_INT32:
-        out << *reinterpret_cast<const int32_t *>(field);
-        break;
-      case rosidl_typesupport_introspection_c__ROS_TYPE_UINT32:
-        out << *reinterpret_cast<const uint32_t *>(field);
-        break;
-      case rosidl_typesupport_introspection_c__ROS_TYPE_INT8:
-        out << static_cast<int>(*reinterpret_cast<const int8_t *>(field));
-        break;
-      case rosidl_typesupport_introspection_c__ROS_TYPE_BOOLEAN:
-        out << (*reinterpret_cast<const bool *>(field) ? "true" : "false");
-        break;
-      case rosidl_typesupport_introspection_c__ROS_TYPE_UINT8:  // the UUID's fixed octets
-        for (size_t k = 0; k < row.array_size_; ++k) {
-          out << static_cast<int>(reinterpret_cast<const uint8_t *>(field)[k]) << ",";
-        }
-        break;
-      case rosidl_typesupport_introspection_c__ROS_TYPE_FLOAT:
-        for (size_t k = 0; k < row.size_function(field); ++k) {
-          float value;
-          row.fetch_function(field, k, &value);
-          out << value << ",";
-        }
-        break;
-      case rosidl_typesupport_introspection_c__ROS_TYPE_MESSAGE:
-        dump(members_of(row.members_), field, out);
-        break;
-      default:
-        out << "?";
-    }
-    out << ";";
-  }
-  out << "}";
-}
-
 std::string dump(const rosidl_message_type_support_t * handle, const void * record)
 {
-  std::ostringstream out;
-  dump(members_of(handle), record, out);
-  return out.str();
+  return quorvel_test::dump<Members>(handle, record, [](const char * field) {
+             return reinterpret_cast<const rosidl_runtime_c__String *>(field)->data;
+           });
 }
 
 TEST(IntrospectionC, AGenericWalkReadsEveryField)

@@ -5,12 +5,12 @@
 
 #include <cstring>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "introspection_dump.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
 
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_introspection_cpp.hpp"
@@ -199,59 +199,12 @@ TEST(IntrospectionCpp, ConcurrentFirstServiceCallsSeeCompleteRecords)
   }
 }
 
-// Reads a record through its table alone, as a generic tool would.
-void dump(const MessageMembers * members, const void * record, std::ostringstream & out)
-{
-  out << "{";
-  for (uint32_t i = 0; i < members->member_count_; ++i) {
-    const MessageMember & row = members->members_[i];
-    const char * field = static_cast<const char *>(record) + row.offset_;
-    out << row.name_ << "=";
-    switch (row.type_id_) {
-      case introspection::ROS_TYPE_STRING:
-        out << "'" << *reinterpret_cast<const std::string *>(field) << "'";
-        break;
-      case introspection::ROS_TYPE_INT32:
-        out << *reinterpret_cast<const int32_t *>(field);
-        break;
-      case introspection::ROS_TYPE_UINT32:
-        out << *reinterpret_cast<const uint32_t *>(field);
-        break;
-      case introspection::ROS_TYPE_INT8:
-        out << static_cast<int>(*reinterpret_cast<const int8_t *>(field));
-        break;
-      case introspection::ROS_TYPE_BOOLEAN:
-        out << (*reinterpret_cast<const bool *>(field) ? "true" : "false");
-        break;
-      case introspection::ROS_TYPE_UINT8:  // the UUID's fixed octets
-        for (size_t k = 0; k < row.array_size_; ++k) {
-          out << static_cast<int>(reinterpret_cast<const uint8_t *>(field)[k]) << ",";
-        }
-        break;
-      case introspection::ROS_TYPE_FLOAT:
-        for (size_t k = 0; k < row.size_function(field); ++k) {
-          float value;
-          row.fetch_function(field, k, &value);
-          out << value << ",";
-        }
-        break;
-      case introspection::ROS_TYPE_MESSAGE:
-        dump(members_of(row.members_), field, out);
-        break;
-      default:
-        out << "?";
-    }
-    out << ";";
-  }
-  out << "}";
-}
-
 template<typename Record>
 std::string dump(const Record & record)
 {
-  std::ostringstream out;
-  dump(members_of(handle<Record>()), &record, out);
-  return out.str();
+  return quorvel_test::dump<MessageMembers>(handle<Record>(), &record, [](const char * field) {
+             return *reinterpret_cast<const std::string *>(field);
+           });
 }
 
 TEST(IntrospectionCpp, AGenericWalkReadsEveryField)
