@@ -135,13 +135,4 @@ void check(const FuzzInput & input)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
-{
-  FuzzInput input;
-  if (quorvel_fuzz::parse(data, size, input)) {
-    quorvel_check::with_type(input.type, [&input](auto tag) {
-        check<typename decltype(tag)::type>(input);
-      });
-  }
-  return 0;
-}
+QUORVEL_FUZZ_TARGET(check)

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bindings.hpp"
+
 namespace quorvel_fuzz
 {
 
@@ -85,5 +87,19 @@ private:
       std::abort(); \
     } \
   } while (0)
+
+// The fuzzer's entry point: CHECK<C++ record type>(input) for the type the
+// input chooses.
+#define QUORVEL_FUZZ_TARGET(CHECK) \
+  extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) \
+  { \
+    quorvel_fuzz::FuzzInput input; \
+    if (quorvel_fuzz::parse(data, size, input)) { \
+      quorvel_check::with_type(input.type, [&input](auto tag) { \
+          CHECK<typename decltype(tag)::type>(input); \
+        }); \
+    } \
+    return 0; \
+  }
 
 #endif  // QUORVEL_FUZZ__FUZZ_INPUT_HPP_

@@ -5,7 +5,7 @@
 //   comparison, and the C binding's callbacks;
 // - for_each_member<Cpp>(visit, records...): the members of records of one
 //   type (C and C++ alike: both bindings use the same member names), in
-//   declaration order;
+//   declaration order (for_each_named_member: with each member's name);
 // - copy_to_c / copy_to_cpp: one record's values into the other binding's;
 // - cut_at_nul: the C++ record as every encoder writes it and as the C
 //   decoder keeps it (texts end at their first NUL);
@@ -113,23 +113,31 @@ private:
   bool initialised_;
 };
 
-// visit(records.member...) per member of records of the C++ type Cpp (or
-// its C record), in declaration order.
-#define QUORVEL_CHECK_VISIT_MEMBER(CONTEXT, TYPE, NAME) visit(records.NAME ...);
-#define QUORVEL_CHECK_MEMBERS_OF(NAME) \
+// visit("name", records.name...) per member of records of the C++ type Cpp
+// (or its C record), in declaration order; for_each_member leaves out the
+// name.
+#define QUORVEL_CHECK_VISIT_NAMED_MEMBER(CONTEXT, TYPE, NAME) visit(#NAME, records.NAME ...);
+#define QUORVEL_CHECK_NAMED_MEMBERS_OF(NAME) \
   template<class Visit, class ... Records> \
-  void members_of(Tag<quorvel::action::NAME>, Visit && visit, Records & ... records) \
+  void named_members_of(Tag<quorvel::action::NAME>, Visit && visit, Records & ... records) \
   { \
-    quorvel__action__ ## NAME ## __FIELDS(QUORVEL_CHECK_VISIT_MEMBER, ~) \
+    quorvel__action__ ## NAME ## __FIELDS(QUORVEL_CHECK_VISIT_NAMED_MEMBER, ~) \
   }
-QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL_CHECK_MEMBERS_OF)
-#undef QUORVEL_CHECK_MEMBERS_OF
-#undef QUORVEL_CHECK_VISIT_MEMBER
+QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL_CHECK_NAMED_MEMBERS_OF)
+#undef QUORVEL_CHECK_NAMED_MEMBERS_OF
+#undef QUORVEL_CHECK_VISIT_NAMED_MEMBER
+
+template<class Cpp, class Visit, class ... Records>
+void for_each_named_member(Visit && visit, Records & ... records)
+{
+  named_members_of(Tag<Cpp>{}, visit, records ...);
+}
 
 template<class Cpp, class Visit, class ... Records>
 void for_each_member(Visit && visit, Records & ... records)
 {
-  members_of(Tag<Cpp>{}, visit, records ...);
+  for_each_named_member<Cpp>(
+    [&visit](const char *, auto & ... members) {visit(members ...);}, records ...);
 }
 
 template<class T>
