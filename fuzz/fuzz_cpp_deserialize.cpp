@@ -28,19 +28,10 @@
 namespace
 {
 
+using namespace quorvel_check;  // NOLINT: the checks' vocabulary
 using eprosima::fastcdr::exception::NotEnoughMemoryException;
-using quorvel_check::AllocationWatch;
-using quorvel_check::CBinding;
-using quorvel_check::CMessage;
-using quorvel_check::Octets;
-using quorvel_check::ReadStream;
-using quorvel_check::RequestScope;
-using quorvel_check::Side;
 using quorvel_fuzz::FuzzInput;
 namespace cpp_binding = quorvel::action::typesupport_fastrtps_cpp;
-
-// Room for Fast-CDR's exception, whose text it copies onto the heap.
-constexpr size_t kExceptionRoom = 128;
 
 enum class Result { decoded, short_stream, out_of_memory };
 

@@ -19,6 +19,10 @@ namespace quorvel_check
 
 enum class Side { c, cpp };
 
+// What a refused decode may ask for beyond its input: Fast-CDR copies its
+// exception's text onto the heap.
+constexpr size_t kExceptionRoom = 128;
+
 struct AllocationWatch
 {
   // Blocks obtained and not yet given back, per side.

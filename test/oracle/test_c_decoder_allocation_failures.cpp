@@ -13,7 +13,7 @@
 
 #include "decoder_checks.hpp"
 #include "random_messages.hpp"
-#include "typed_records.hpp"
+#include "record_types.hpp"
 #include "wire_vectors.hpp"
 
 namespace quorvel_check
@@ -101,7 +101,7 @@ void sweep(const Cpp & received, const Cpp & old)
 template<class Cpp>
 class CDecoderAllocationFailures : public ::testing::Test {};
 
-TYPED_TEST_SUITE(CDecoderAllocationFailures, Records, RecordNames);
+TYPED_TEST_SUITE(CDecoderAllocationFailures, quorvel_test::Records, quorvel_test::RecordNames);
 
 TYPED_TEST(CDecoderAllocationFailures, EveryFailureIsReportedAndLeavesNothingBehind)
 {

@@ -14,9 +14,9 @@
 #include "bindings.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
 #include "random_messages.hpp"
+#include "record_types.hpp"
 #include "rosidl_typesupport_introspection_cpp/field_types.hpp"
 #include "rosidl_typesupport_introspection_cpp/message_introspection.hpp"
-#include "typed_records.hpp"
 
 namespace quorvel_check
 {
@@ -136,7 +136,7 @@ std::string hex(const Octets & octets)
 template<class Cpp>
 class Oracle : public ::testing::Test {};
 
-TYPED_TEST_SUITE(Oracle, Records, RecordNames);
+TYPED_TEST_SUITE(Oracle, quorvel_test::Records, quorvel_test::RecordNames);
 
 TYPED_TEST(Oracle, BothBindingsWriteTheOctetsTheTablesDescribe)
 {

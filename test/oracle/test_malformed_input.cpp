@@ -28,9 +28,6 @@ using quorvel::action::DarovTask_Result;
 using quorvel::action::DarovTask_SendGoal_Request;
 using quorvel::action::DarovTask_SendGoal_Response;
 
-// Fast-CDR copies its exception's text onto the heap.
-constexpr size_t kExceptionRoom = 128;
-
 template<class Cpp>
 struct Expect
 {
