@@ -22,9 +22,7 @@ namespace
 size_t g_allocations = 0;
 size_t g_releases = 0;
 
-}  // namespace
-
-void * operator new(std::size_t size)
+void * counted_allocate(std::size_t size)
 {
   void * block = std::malloc(size == 0 ? 1 : size);
   if (block == nullptr) {
@@ -34,7 +32,9 @@ void * operator new(std::size_t size)
   return block;
 }
 
-void operator delete(void * block) noexcept
+// The sized and the unsized operator delete both release here: the sized
+// one calling the unsized one is what gcc reports as a mismatched pair.
+void counted_release(void * block) noexcept
 {
   if (block != nullptr) {
     ++g_releases;
@@ -42,24 +42,16 @@ void operator delete(void * block) noexcept
   }
 }
 
-void operator delete(void * block, std::size_t) noexcept
-{
-  operator delete(block);
-}
+}  // namespace
+
+void * operator new(std::size_t size) {return counted_allocate(size);}
+void operator delete(void * block) noexcept {counted_release(block);}
+void operator delete(void * block, std::size_t) noexcept {counted_release(block);}
 
 namespace
 {
 
-using quorvel::action::DarovTask_Feedback;
-using quorvel::action::DarovTask_FeedbackMessage;
-using quorvel::action::DarovTask_GetResult;
-using quorvel::action::DarovTask_GetResult_Request;
-using quorvel::action::DarovTask_GetResult_Response;
-using quorvel::action::DarovTask_Goal;
-using quorvel::action::DarovTask_Result;
-using quorvel::action::DarovTask_SendGoal;
-using quorvel::action::DarovTask_SendGoal_Request;
-using quorvel::action::DarovTask_SendGoal_Response;
+using namespace quorvel::action;  // NOLINT: the record names
 using Init = rosidl_runtime_cpp::MessageInitialization;
 
 // The member types fix the exported names of the type supports.

@@ -6,12 +6,12 @@
 // C encoder (on an equal C record) must write exactly its octets.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <random>
 #include <stdexcept>
 #include <string>
 
 #include "bindings.hpp"
+#include "hex.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
 #include "random_messages.hpp"
 #include "record_types.hpp"
@@ -25,6 +25,7 @@ namespace
 
 namespace introspection = rosidl_typesupport_introspection_cpp;
 using eprosima::fastcdr::Cdr;
+using quorvel_test::to_hex;
 
 void write_message(Cdr & cdr, const introspection::MessageMembers & members, const void * record);
 
@@ -122,17 +123,6 @@ Octets encode_by_introspection(const Cpp & record, size_t offset)
   return stream.written();
 }
 
-std::string hex(const Octets & octets)
-{
-  std::string text;
-  char octet[4];
-  for (uint8_t value : octets) {
-    std::snprintf(octet, sizeof(octet), "%02x ", value);
-    text += octet;
-  }
-  return text;
-}
-
 template<class Cpp>
 class Oracle : public ::testing::Test {};
 
@@ -148,9 +138,9 @@ TYPED_TEST(Oracle, BothBindingsWriteTheOctetsTheTablesDescribe)
 
     CMessage<TypeParam> c_message;
     ASSERT_TRUE(copy_to_c(message, c_message.record));
-    const std::string expected = hex(encode_by_introspection(message, offset));
-    ASSERT_EQ(hex(encode_cpp(message, offset)), expected);
-    ASSERT_EQ(hex(encode_c<TypeParam>(c_message.record, offset)), expected);
+    const std::string expected = to_hex(encode_by_introspection(message, offset));
+    ASSERT_EQ(to_hex(encode_cpp(message, offset)), expected);
+    ASSERT_EQ(to_hex(encode_c<TypeParam>(c_message.record, offset)), expected);
   }
 }
 
@@ -163,9 +153,10 @@ TEST(OracleText, TextWithNulInsideEndsAtTheNul)
   CMessage<quorvel::action::DarovTask_Result> c_message;
   ASSERT_TRUE(copy_to_c(message, c_message.record));
   const Octets expected = {3, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 0};
-  EXPECT_EQ(hex(encode_by_introspection(message, 0)), hex(expected));
-  EXPECT_EQ(hex(encode_cpp(message, 0)), hex(expected));
-  EXPECT_EQ(hex(encode_c<quorvel::action::DarovTask_Result>(c_message.record, 0)), hex(expected));
+  EXPECT_EQ(to_hex(encode_by_introspection(message, 0)), to_hex(expected));
+  EXPECT_EQ(to_hex(encode_cpp(message, 0)), to_hex(expected));
+  EXPECT_EQ(
+    to_hex(encode_c<quorvel::action::DarovTask_Result>(c_message.record, 0)), to_hex(expected));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "decoder_checks.hpp"
+#include "record_builders.hpp"
 #include "wire_vectors.hpp"
 
 namespace quorvel_check
@@ -27,6 +28,8 @@ using quorvel::action::DarovTask_GetResult_Response;
 using quorvel::action::DarovTask_Result;
 using quorvel::action::DarovTask_SendGoal_Request;
 using quorvel::action::DarovTask_SendGoal_Response;
+using quorvel_test::goal;
+using quorvel_test::result;
 
 template<class Cpp>
 struct Expect
@@ -103,23 +106,6 @@ template<class Cpp>
 Expect<Cpp> ends(Ending ending)
 {
   return {ending};
-}
-
-DarovTask_Goal goal(std::string uuid, std::string toilet_status, std::vector<float> transform)
-{
-  DarovTask_Goal message;
-  message.uuid = std::move(uuid);
-  message.toilet_status = std::move(toilet_status);
-  message.arm2world_transform = std::move(transform);
-  return message;
-}
-
-DarovTask_Result result(int32_t status, std::string errmsg)
-{
-  DarovTask_Result message;
-  message.status = status;
-  message.errmsg = std::move(errmsg);
-  return message;
 }
 
 // "ab", then "" with the padding around it; the count follows at 16.

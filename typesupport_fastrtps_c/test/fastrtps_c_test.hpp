@@ -1,6 +1,6 @@
 // Helpers for the tests of the FastRTPS C type support:
 // - Api<Record>: the C message operations and the type support's exported
-//   functions of one record type;
+//   functions of one record type (shared: c_records.hpp);
 // - Message<Record>: an initialised C record that finalises itself;
 // - Stream: a fixed-size little-endian Fast-CDR stream over zeroed storage;
 // - RandomContent: fills any record with random values;
@@ -20,12 +20,10 @@
 #include <vector>
 
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_fastrtps_c.h"
+#include "c_records.hpp"
 #include "fastcdr/Cdr.h"
 #include "fastcdr/FastBuffer.h"
 #include "fastcdr/exceptions/NotEnoughMemoryException.h"
-#include "quorvel/action/detail/darov_task__functions.h"
-#include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_c.h"
-#include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
 #include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
 #include "unique_identifier_msgs/msg/detail/uuid__rosidl_typesupport_fastrtps_c.h"
 #include "wire_vectors.hpp"
@@ -38,66 +36,20 @@ using eprosima::fastcdr::exception::NotEnoughMemoryException;
 using quorvel_wire::Octets;
 using quorvel_wire::operator+;
 
+// The C message operations and the type support's exported functions of
+// one record type.
 template<typename Record>
-struct Api;
-
-#define FASTRTPS_C_TEST_API(NAME) \
-  template<> \
-  struct Api<quorvel__action__ ## NAME> \
-  { \
-    using Record = quorvel__action__ ## NAME; \
-    static constexpr const char * name = #NAME; \
-    static bool init(Record * record) {return quorvel__action__ ## NAME ## __init(record);} \
-    static void fini(Record * record) {quorvel__action__ ## NAME ## __fini(record);} \
-    static bool are_equal(const Record & a, const Record & b) \
-    { \
-      return quorvel__action__ ## NAME ## __are_equal(&a, &b); \
-    } \
-    static const rosidl_message_type_support_t * handle() \
-    { \
-      return rosidl_typesupport_fastrtps_c__get_message_type_support_handle__quorvel__action__ ## NAME(); \
-    } \
-    static size_t size(const Record & record, size_t alignment) \
-    { \
-      return get_serialized_size_quorvel__action__ ## NAME(&record, alignment); \
-    } \
-    static size_t max_size(bool & full_bounded, bool & is_plain, size_t alignment) \
-    { \
-      return max_serialized_size_quorvel__action__ ## NAME(full_bounded, is_plain, alignment); \
-    } \
-  };
-QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(FASTRTPS_C_TEST_API)
-#undef FASTRTPS_C_TEST_API
+using Api = quorvel_check::CRecordApi<Record>;
 
 template<typename Record>
 const message_type_support_callbacks_t & callbacks()
 {
-  return *static_cast<const message_type_support_callbacks_t *>(Api<Record>::handle()->data);
+  return Api<Record>::callbacks();
 }
 
+// An initialised C record that finalises itself.
 template<typename Record>
-class Message
-{
-public:
-  Message()
-  {
-    Api<Record>::init(&record);
-  }
-  explicit Message(void (* build)(Record &))
-  : Message()
-  {
-    build(record);
-  }
-  ~Message()
-  {
-    Api<Record>::fini(&record);
-  }
-  Message(const Message &) = delete;
-  Message & operator=(const Message &) = delete;
-
-  // Zero-filled first: initialisation leaves numbers as they were.
-  Record record{};
-};
+using Message = quorvel_check::CRecordMessage<Record>;
 
 class Stream
 {
@@ -140,23 +92,11 @@ private:
 
 // Calls visit(records.member...) for each member of the records (all of
 // one type), in declaration order.
-template<typename Record>
-struct Tag {};
-#define FASTRTPS_C_TEST_VISIT(CONTEXT, TYPE, NAME) visit(records.NAME ...);
-#define FASTRTPS_C_TEST_FOR_EACH(NAME) \
-  template<typename Visit, typename ... Records> \
-  void for_each_member_of(Tag<quorvel__action__ ## NAME>, Visit && visit, Records & ... records) \
-  { \
-    quorvel__action__ ## NAME ## __FIELDS(FASTRTPS_C_TEST_VISIT, ~) \
-  }
-QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(FASTRTPS_C_TEST_FOR_EACH)
-#undef FASTRTPS_C_TEST_FOR_EACH
-#undef FASTRTPS_C_TEST_VISIT
-
 template<typename Visit, typename First, typename ... Rest>
 void for_each_member(Visit && visit, First & first, Rest & ... rest)
 {
-  for_each_member_of(Tag<std::remove_const_t<First>>{}, visit, first, rest ...);
+  members_of(quorvel_check::Tag<std::remove_const_t<First>>{},
+    [&visit](const char *, auto & ... members) {visit(members ...);}, first, rest ...);
 }
 
 inline std::string text(const rosidl_runtime_c__String & string)

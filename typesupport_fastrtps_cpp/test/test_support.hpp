@@ -9,7 +9,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -19,6 +18,7 @@
 
 #include "fastcdr/Cdr.h"
 #include "fastcdr/FastBuffer.h"
+#include "hex.hpp"
 #include "quorvel/action/darov_task.hpp"
 #include "quorvel/action/detail/darov_task__struct.h"
 #include "record_types.hpp"
@@ -30,33 +30,6 @@ namespace quorvel_test
 using namespace quorvel::action;  // NOLINT: the eight record names
 using eprosima::fastcdr::Cdr;
 using Bytes = std::vector<uint8_t>;
-
-// "03 00 00 00 61 62" -> its octets; spaces and '|' only separate.
-inline Bytes from_hex(const std::string & text)
-{
-  Bytes bytes;
-  std::string digits;
-  for (char c : text) {
-    if (c != ' ' && c != '|') {
-      digits += c;
-    }
-  }
-  for (size_t i = 0; i + 1 < digits.size(); i += 2) {
-    bytes.push_back(static_cast<uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
-  }
-  return bytes;
-}
-
-inline std::string to_hex(const Bytes & bytes)
-{
-  std::string text;
-  char octet[4];
-  for (uint8_t b : bytes) {
-    std::snprintf(octet, sizeof(octet), "%02x ", b);
-    text += octet;
-  }
-  return text;
-}
 
 // A little-endian stream over a zero-filled buffer of fixed size: padding
 // octets read 0 and the stream cannot grow, so running out of room throws.

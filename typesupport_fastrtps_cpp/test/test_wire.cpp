@@ -9,6 +9,7 @@
 
 #include "fastcdr/exceptions/NotEnoughMemoryException.h"
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "record_builders.hpp"
 #include "test_support.hpp"
 #include "unique_identifier_msgs/msg/detail/uuid__rosidl_typesupport_fastrtps_cpp.hpp"
 
@@ -19,23 +20,6 @@ namespace
 
 using eprosima::fastcdr::exception::NotEnoughMemoryException;
 namespace ts = quorvel::action::typesupport_fastrtps_cpp;
-
-DarovTask_Goal goal(std::string uuid, std::string toilet_status, std::vector<float> transform)
-{
-  DarovTask_Goal m;
-  m.uuid = std::move(uuid);
-  m.toilet_status = std::move(toilet_status);
-  m.arm2world_transform = std::move(transform);
-  return m;
-}
-
-DarovTask_Result result(int32_t status, std::string errmsg)
-{
-  DarovTask_Result m;
-  m.status = status;
-  m.errmsg = std::move(errmsg);
-  return m;
-}
 
 // A text travels up to its first NUL, but its size counts all of it: the
 // size is then larger than the encoding, never smaller.

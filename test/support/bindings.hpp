@@ -1,8 +1,8 @@
 // The two bindings of each message type side by side, for checks that
 // decode or encode the same octets through both (the oracle tests and the
-// fuzz targets):
-// - CBinding<Cpp>: the C record of a C++ record type, its init, fini and
-//   comparison, and the C binding's callbacks;
+// fuzz targets, and the FastRTPS C++ binding's tests):
+// - CBinding<Cpp>: the C record of a C++ record type and its operations
+//   (CRecordApi in c_records.hpp); CMessage<Cpp>: such a record, initialised;
 // - for_each_member<Cpp>(visit, records...): the members of records of one
 //   type (C and C++ alike: both bindings use the same member names), in
 //   declaration order (for_each_named_member: with each member's name);
@@ -15,8 +15,8 @@
 //   start offset from the alignment origin; a read stream's buffer ends
 //   exactly where its input does, so a read past it is an overflow that the
 //   address sanitizer sees.
-#ifndef QUORVEL_CHECK__BINDINGS_HPP_
-#define QUORVEL_CHECK__BINDINGS_HPP_
+#ifndef QUORVEL_TEST_SUPPORT_BINDINGS_HPP_
+#define QUORVEL_TEST_SUPPORT_BINDINGS_HPP_
 
 #include <algorithm>
 #include <array>
@@ -28,53 +28,26 @@
 #include <type_traits>
 #include <vector>
 
+#include "c_records.hpp"
 #include "fastcdr/Cdr.h"
 #include "fastcdr/FastBuffer.h"
 #include "quorvel/action/darov_task.hpp"
-#include "quorvel/action/detail/darov_task__functions.h"
-#include "quorvel/action/detail/darov_task__names.h"
-#include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_c.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
 #include "rosidl_runtime_c/primitives_sequence_functions.h"
 #include "rosidl_runtime_c/string_functions.h"
-#include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
 
 namespace quorvel_check
 {
 
 using Octets = std::vector<uint8_t>;
 
-template<class T>
-struct Tag
-{
-  using type = T;
-};
-
+// The C record and C binding of a C++ record type.
 template<class Cpp>
 struct CBinding;
 
 #define QUORVEL_CHECK_C_BINDING(NAME) \
   template<> \
-  struct CBinding<quorvel::action::NAME> \
-  { \
-    using Record = quorvel__action__ ## NAME; \
-    static constexpr const char * name = #NAME; \
-    static bool init(Record * record) {return quorvel__action__ ## NAME ## __init(record);} \
-    static void fini(Record * record) {quorvel__action__ ## NAME ## __fini(record);} \
-    static bool are_equal(const Record & a, const Record & b) \
-    { \
-      return quorvel__action__ ## NAME ## __are_equal(&a, &b); \
-    } \
-    static size_t size(const Record & record, size_t offset) \
-    { \
-      return QUORVEL__FASTRTPS_C__SIZE_FUNCTION(quorvel__action__ ## NAME)(&record, offset); \
-    } \
-    static const message_type_support_callbacks_t & callbacks() \
-    { \
-      return *static_cast<const message_type_support_callbacks_t *>( \
-        QUORVEL__FASTRTPS_C__HANDLE_FUNCTION(quorvel__action__ ## NAME)()->data); \
-    } \
-  };
+  struct CBinding<quorvel::action::NAME>: CRecordApi<quorvel__action__ ## NAME> {};
 QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL_CHECK_C_BINDING)
 #undef QUORVEL_CHECK_C_BINDING
 
@@ -94,43 +67,17 @@ void with_type(size_t index, F && f)
 
 constexpr size_t kTypeCount = 8;
 
-// An initialised C record that finalises itself.
+// An initialised C record of the C++ type Cpp that finalises itself.
 template<class Cpp>
-class CMessage
-{
-public:
-  using Record = typename CBinding<Cpp>::Record;
-  CMessage() {initialised_ = CBinding<Cpp>::init(&record);}
-  ~CMessage() {CBinding<Cpp>::fini(&record);}
-  CMessage(const CMessage &) = delete;
-  CMessage & operator=(const CMessage &) = delete;
-  bool initialised() const {return initialised_;}
-
-  // Zero-filled first: init leaves numbers as they were.
-  Record record{};
-
-private:
-  bool initialised_;
-};
+using CMessage = CRecordMessage<typename CBinding<Cpp>::Record>;
 
 // visit("name", records.name...) per member of records of the C++ type Cpp
 // (or its C record), in declaration order; for_each_member leaves out the
 // name.
-#define QUORVEL_CHECK_VISIT_NAMED_MEMBER(CONTEXT, TYPE, NAME) visit(#NAME, records.NAME ...);
-#define QUORVEL_CHECK_NAMED_MEMBERS_OF(NAME) \
-  template<class Visit, class ... Records> \
-  void named_members_of(Tag<quorvel::action::NAME>, Visit && visit, Records & ... records) \
-  { \
-    quorvel__action__ ## NAME ## __FIELDS(QUORVEL_CHECK_VISIT_NAMED_MEMBER, ~) \
-  }
-QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL_CHECK_NAMED_MEMBERS_OF)
-#undef QUORVEL_CHECK_NAMED_MEMBERS_OF
-#undef QUORVEL_CHECK_VISIT_NAMED_MEMBER
-
 template<class Cpp, class Visit, class ... Records>
 void for_each_named_member(Visit && visit, Records & ... records)
 {
-  named_members_of(Tag<Cpp>{}, visit, records ...);
+  members_of(Tag<typename CBinding<Cpp>::Record>{}, visit, records ...);
 }
 
 template<class Cpp, class Visit, class ... Records>
@@ -365,4 +312,4 @@ Octets encode_c(const typename CBinding<Cpp>::Record & record, size_t offset)
 
 }  // namespace quorvel_check
 
-#endif  // QUORVEL_CHECK__BINDINGS_HPP_
+#endif  // QUORVEL_TEST_SUPPORT_BINDINGS_HPP_
