@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "introspection_dump.hpp"
+#include "introspection_rows.hpp"
 #include "quorvel/action/darov_task.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_c.h"
 
@@ -108,15 +109,7 @@ TEST(IntrospectionC, TablesDescribeTheCRecords)
       const Member & row = members->members_[i];
       const ExpectedRow & expected = table.rows[i];
       SCOPED_TRACE(expected.name);
-      EXPECT_STREQ(row.name_, expected.name);
-      EXPECT_EQ(row.type_id_, expected.type_id);
-      EXPECT_EQ(row.offset_, expected.offset);
-      EXPECT_EQ(row.members_, expected.nested);
-      EXPECT_EQ(row.is_array_, expected.is_array);
-      EXPECT_EQ(row.array_size_, 0u);
-      EXPECT_FALSE(row.is_upper_bound_);
-      EXPECT_EQ(row.string_upper_bound_, 0u);
-      EXPECT_EQ(row.default_value_, nullptr);
+      quorvel_test::expect_row_describes(row, expected, expected.is_array);
       const bool has_functions = row.size_function && row.get_const_function &&
         row.get_function && row.fetch_function && row.assign_function && row.resize_function;
       EXPECT_EQ(has_functions, expected.is_array);

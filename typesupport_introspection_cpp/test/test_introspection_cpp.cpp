@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "introspection_dump.hpp"
+#include "introspection_rows.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
 
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_introspection_cpp.hpp"
@@ -123,16 +124,8 @@ TEST(IntrospectionCpp, TablesDescribeTheCppRecords)
       const MessageMember & row = members->members_[i];
       const ExpectedRow & expected = table.rows[i];
       SCOPED_TRACE(expected.name);
-      EXPECT_STREQ(row.name_, expected.name);
-      EXPECT_EQ(row.type_id_, expected.type_id);
-      EXPECT_EQ(row.offset_, expected.offset);
-      EXPECT_EQ(row.members_, expected.nested);
-      EXPECT_EQ(row.string_upper_bound_, 0u);
-      EXPECT_EQ(row.array_size_, 0u);
-      EXPECT_FALSE(row.is_upper_bound_);
-      EXPECT_EQ(row.default_value_, nullptr);
       const bool sequence = std::string(expected.name) == "arm2world_transform";
-      EXPECT_EQ(row.is_array_, sequence);
+      quorvel_test::expect_row_describes(row, expected, sequence);
       EXPECT_EQ(row.size_function != nullptr, sequence);
     }
   }
