@@ -12,8 +12,8 @@
 
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_fastrtps_cpp.hpp"
 #include "fastcdr/Cdr.h"
-#include "fastcdr/exceptions/NotEnoughMemoryException.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "quorvel_cdr_common.hpp"
 #include "rosidl_runtime_cpp/message_initialization.hpp"
 #include "unique_identifier_msgs/msg/detail/uuid__rosidl_typesupport_fastrtps_cpp.hpp"
 
@@ -139,26 +139,6 @@ struct Kind<bool>: Primitive<bool>
   }
 };
 
-// Moves the stream past `count` octets, or throws Fast-CDR's
-// not-enough-memory exception with the stream back at `start`. Fast-CDR 1.x
-// tells no reader how many octets are left, and moving its position by
-// other means grows a growable buffer instead of refusing, so the octets
-// are read once through a small scratch buffer.
-inline void skip_octets(Cdr & cdr, uint32_t count, Cdr::state & start)
-{
-  char scratch[256];
-  try {
-    for (uint32_t left = count; left > 0; ) {
-      const uint32_t piece = left < sizeof(scratch) ? left : sizeof(scratch);
-      cdr.deserializeArray(scratch, piece);
-      left -= piece;
-    }
-  } catch (const eprosima::fastcdr::exception::NotEnoughMemoryException &) {
-    cdr.setState(start);
-    throw;
-  }
-}
-
 // Length (text octets plus the NUL), text, NUL.
 template<>
 struct Kind<std::string>
@@ -173,16 +153,8 @@ struct Kind<std::string>
   // read again and again) allocates nothing.
   static void read(Cdr & cdr, std::string & value)
   {
-    Cdr::state length_start(cdr);
-    uint32_t length = 0;
-    cdr.deserialize(length);
-    if (length == 0) {
-      value.clear();
-      return;
-    }
-    const char * text = cdr.getCurrentPosition();
-    skip_octets(cdr, length, length_start);
-    value.assign(text, text[length - 1] == '\0' ? length - 1 : length);
+    const quorvel_cdr::Text received = quorvel_cdr::read_text(cdr);
+    value.assign(received.data, received.length);
   }
   // Counts the whole text: never less than what is written.
   static size_t size(const std::string & value, size_t offset)

@@ -82,9 +82,7 @@ size_t max_serialized_size_untyped(char & bounds_info)
   bool full_bounded = true;
   bool is_plain = true;
   const size_t octets = MaxSizeFunction<Record>::value(full_bounded, is_plain, 0);
-  bounds_info = is_plain ? ROSIDL_TYPESUPPORT_FASTRTPS_PLAIN_TYPE :
-    full_bounded ? ROSIDL_TYPESUPPORT_FASTRTPS_BOUNDED_TYPE :
-    ROSIDL_TYPESUPPORT_FASTRTPS_UNBOUNDED_TYPE;
+  bounds_info = quorvel_cdr::bounds_info(full_bounded, is_plain);
   return octets;
 }
 

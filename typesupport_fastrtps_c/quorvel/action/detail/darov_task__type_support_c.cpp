@@ -8,17 +8,17 @@
 
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_c.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_fastrtps_c.h"
 #include "fastcdr/Cdr.h"
-#include "fastcdr/exceptions/NotEnoughMemoryException.h"
 #include "quorvel/action/detail/darov_task__struct.h"
+#include "quorvel_cdr_common.hpp"
 #include "rosidl_runtime_c/primitives_sequence_functions.h"
 #include "rosidl_runtime_c/string_functions.h"
 #include "rosidl_typesupport_fastrtps_c/identifier.h"
@@ -139,13 +139,14 @@ struct Member<rosidl_runtime_c__String>
   }
   static bool read(Cdr & cdr, rosidl_runtime_c__String & string, const char * field)
   {
-    std::string received;
-    cdr >> received;
+    const quorvel_cdr::Text received = quorvel_cdr::read_text(cdr);
     if (string.data == nullptr) {
       rosidl_runtime_c__String__init(&string);
     }
     // The text is stored NUL-terminated, so a NUL inside it ends it.
-    if (!rosidl_runtime_c__String__assign(&string, received.c_str())) {
+    if (!rosidl_runtime_c__String__assignn(
+        &string, received.data, strnlen(received.data, received.length)))
+    {
       return refuse(std::string("failed to assign string into field '") + field + "'\n");
     }
     return true;
@@ -161,30 +162,6 @@ struct Member<rosidl_runtime_c__String>
     total.current += kWord + Cdr::alignment(total.current, kWord) + 1;
   }
 };
-
-// Fast-CDR 1.x does not tell how many octets a stream has left, so the
-// elements that a received count announces are read once into a small
-// scratch buffer before anything is released or allocated for them. A
-// stream too short for them throws here, with the stream put back to
-// `count_start` and the member untouched, instead of letting a forged count
-// allocate up to 16 GiB first.
-void require_floats(Cdr & cdr, uint32_t count, Cdr::state & count_start)
-{
-  Cdr::state elements_start(cdr);
-  float scratch[256];
-  constexpr uint32_t kScratchLength = sizeof(scratch) / sizeof(scratch[0]);
-  try {
-    for (uint32_t left = count; left > 0; ) {
-      const uint32_t piece = std::min(left, kScratchLength);
-      cdr.deserializeArray(scratch, piece);
-      left -= piece;
-    }
-  } catch (const eprosima::fastcdr::exception::NotEnoughMemoryException &) {
-    cdr.setState(count_start);
-    throw;
-  }
-  cdr.setState(elements_start);
-}
 
 // An unbounded float32 sequence: a count, then the elements.
 template<>
@@ -203,7 +180,11 @@ struct Member<rosidl_runtime_c__float__Sequence>
     Cdr::state count_start(cdr);
     uint32_t count = 0;
     cdr >> count;
-    require_floats(cdr, count, count_start);
+    // Before the old array is released or a new one allocated: the stream
+    // must hold the elements the count announces.
+    Cdr::state elements_start(cdr);
+    quorvel_cdr::skip_octets(cdr, uint64_t{count} * sizeof(float), count_start);
+    cdr.setState(elements_start);
     // Re-created on every read, also for an unchanged count; a count of 0
     // leaves no storage at all.
     if (sequence.data != nullptr) {
@@ -417,9 +398,7 @@ size_t max_serialized_size_from_origin(char & bounds_info)
   bool full_bounded = true;
   bool is_plain = true;
   const size_t size = TypeSupport<Record>::max_size(full_bounded, is_plain, 0);
-  bounds_info = is_plain ? ROSIDL_TYPESUPPORT_FASTRTPS_PLAIN_TYPE :
-    full_bounded ? ROSIDL_TYPESUPPORT_FASTRTPS_BOUNDED_TYPE :
-    ROSIDL_TYPESUPPORT_FASTRTPS_UNBOUNDED_TYPE;
+  bounds_info = quorvel_cdr::bounds_info(full_bounded, is_plain);
   return size;
 }
 
