@@ -1,8 +1,8 @@
-# quorvel_library(<target> [INTERFACE] [SOURCES <files>...] [HEADERS <files>...])
+# quorvel_library(<target> [INTERFACE] [SOURCES <files>...])
 # One of quorvel's libraries: lib<target>.so (or a header-only target),
-# known as quorvel::<target>, with the subsystem folder as its include root
-# (headers as quorvel/action/...), installed in ROS 2 layout: the library in
-# lib/, HEADERS (paths below the subsystem folder) under include/quorvel/.
+# known as quorvel::<target>, with the include/ folder beside its
+# CMakeLists.txt as its public headers (quorvel/action/...), installed in
+# ROS 2 layout: the library in lib/, the headers under include/quorvel/.
 # The interface names, shared by every subsystem, come from the C message
 # library's folder.
 include_guard(GLOBAL)
@@ -31,15 +31,12 @@ function(quorvel_installed_library target package)
 endfunction()
 
 function(quorvel_library target)
-  cmake_parse_arguments(arg "INTERFACE" "" "SOURCES;HEADERS" ${ARGN})
+  cmake_parse_arguments(arg "INTERFACE" "" "SOURCES" ${ARGN})
   set(kind SOURCES ${arg_SOURCES})
   if(arg_INTERFACE)
     set(kind INTERFACE)
   endif()
   quorvel_installed_library(${target} quorvel ${kind}
-    INCLUDE "${CMAKE_CURRENT_SOURCE_DIR}" "${QUORVEL_SOURCE_DIR}/rosidl_generator_c")
-  foreach(header IN LISTS arg_HEADERS)
-    get_filename_component(folder "${header}" DIRECTORY)
-    install(FILES "${header}" DESTINATION "include/quorvel/${folder}")
-  endforeach()
+    INCLUDE "${CMAKE_CURRENT_SOURCE_DIR}/include" "${QUORVEL_SOURCE_DIR}/c_messages/include")
+  install(DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/include/" DESTINATION include/quorvel)
 endfunction()

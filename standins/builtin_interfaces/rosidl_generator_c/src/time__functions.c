@@ -1,6 +1,6 @@
 #include <assert.h>
 
-#include "qv_record_ops.h"
+#include "qv/record_ops.h"
 #include "builtin_interfaces/msg/time.h"
 
 static const qv_member time_members[] = {

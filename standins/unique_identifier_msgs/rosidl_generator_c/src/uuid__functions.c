@@ -1,7 +1,7 @@
 #include <assert.h>
 #include <string.h>
 
-#include "qv_record_ops.h"
+#include "qv/record_ops.h"
 #include "unique_identifier_msgs/msg/uuid.h"
 
 // The one member, 16 octets held by value: nothing to set up or release.
