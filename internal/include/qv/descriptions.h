@@ -1,0 +1,95 @@
+// The message types that quorvel's libraries (and the stand-ins) work on,
+// each described once: the package's own and the few of other packages that
+// they nest. Every per-type table of every binding is made from these lists,
+// and the written-out public records are checked against them.
+//
+// Private: never installed, never included by a public header. Usable from
+// C and C++.
+#ifndef QV__DESCRIPTIONS_H_
+#define QV__DESCRIPTIONS_H_
+
+// A type is named by three parts, (package, subfolder, Type):
+//   C record  package__subfolder__Type       QV_C_NAME(package, subfolder, Type)
+//   C++ type  package::subfolder::Type       QV_CPP_NAME(package, subfolder, Type)
+#define QV_C_NAME(PACKAGE, SUBFOLDER, TYPE) PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE
+#define QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE) ::PACKAGE::SUBFOLDER::TYPE
+
+// The message types of quorvel/action/DarovTask, in the package's order:
+// TYPE(package, subfolder, Type).
+#define QV_QUORVEL_MESSAGES(TYPE) \
+  TYPE(quorvel, action, DarovTask_Goal) \
+  TYPE(quorvel, action, DarovTask_Result) \
+  TYPE(quorvel, action, DarovTask_Feedback) \
+  TYPE(quorvel, action, DarovTask_SendGoal_Request) \
+  TYPE(quorvel, action, DarovTask_SendGoal_Response) \
+  TYPE(quorvel, action, DarovTask_GetResult_Request) \
+  TYPE(quorvel, action, DarovTask_GetResult_Response) \
+  TYPE(quorvel, action, DarovTask_FeedbackMessage)
+
+// Its services: SERVICE(package, subfolder, Service); the request and the
+// response are the message types Service_Request and Service_Response.
+#define QV_QUORVEL_SERVICES(SERVICE) \
+  SERVICE(quorvel, action, DarovTask_SendGoal) \
+  SERVICE(quorvel, action, DarovTask_GetResult)
+
+// The message types of other packages that quorvel's types nest, whose
+// stand-ins are made from these same descriptions.
+#define QV_STANDIN_MESSAGES(TYPE) \
+  TYPE(unique_identifier_msgs, msg, UUID) \
+  TYPE(builtin_interfaces, msg, Time)
+
+// The members of each type, in declaration order:
+//   MEMBER(name, KIND, ARGUMENTS)
+// KIND is one of
+//   BOOL, INT8, UINT8, INT32, UINT32, FLOAT32   a number or flag
+//   STRING                                      an unbounded text
+//   FLOAT32_SEQUENCE                            an unbounded float32[]
+//   UINT8_ARRAY                                 uint8[N]; ARGUMENTS is (N)
+//   MESSAGE                                     a nested message; ARGUMENTS
+//                                               is its (package, subfolder, Type)
+// and ARGUMENTS is () for the kinds that take none.
+
+#define QV_MEMBERS__quorvel__action__DarovTask_Goal(MEMBER) \
+  MEMBER(uuid, STRING, ()) \
+  MEMBER(toilet_status, STRING, ()) \
+  MEMBER(arm2world_transform, FLOAT32_SEQUENCE, ())
+
+#define QV_MEMBERS__quorvel__action__DarovTask_Result(MEMBER) \
+  MEMBER(status, INT32, ()) \
+  MEMBER(errmsg, STRING, ())
+
+#define QV_MEMBERS__quorvel__action__DarovTask_Feedback(MEMBER) \
+  MEMBER(run_stage, INT32, ())
+
+#define QV_MEMBERS__quorvel__action__DarovTask_SendGoal_Request(MEMBER) \
+  MEMBER(goal_id, MESSAGE, (unique_identifier_msgs, msg, UUID)) \
+  MEMBER(goal, MESSAGE, (quorvel, action, DarovTask_Goal))
+
+#define QV_MEMBERS__quorvel__action__DarovTask_SendGoal_Response(MEMBER) \
+  MEMBER(accepted, BOOL, ()) \
+  MEMBER(stamp, MESSAGE, (builtin_interfaces, msg, Time))
+
+#define QV_MEMBERS__quorvel__action__DarovTask_GetResult_Request(MEMBER) \
+  MEMBER(goal_id, MESSAGE, (unique_identifier_msgs, msg, UUID))
+
+// status: a goal status code of action_msgs/GoalStatus.
+#define QV_MEMBERS__quorvel__action__DarovTask_GetResult_Response(MEMBER) \
+  MEMBER(status, INT8, ()) \
+  MEMBER(result, MESSAGE, (quorvel, action, DarovTask_Result))
+
+#define QV_MEMBERS__quorvel__action__DarovTask_FeedbackMessage(MEMBER) \
+  MEMBER(goal_id, MESSAGE, (unique_identifier_msgs, msg, UUID)) \
+  MEMBER(feedback, MESSAGE, (quorvel, action, DarovTask_Feedback))
+
+#define QV_MEMBERS__unique_identifier_msgs__msg__UUID(MEMBER) \
+  MEMBER(uuid, UINT8_ARRAY, (16))
+
+#define QV_MEMBERS__builtin_interfaces__msg__Time(MEMBER) \
+  MEMBER(sec, INT32, ()) \
+  MEMBER(nanosec, UINT32, ())
+
+// QV_MEMBERS(package, subfolder, Type, MEMBER): the member list of a type.
+#define QV_MEMBERS(PACKAGE, SUBFOLDER, TYPE, MEMBER) \
+  QV_MEMBERS__ ## PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE(MEMBER)
+
+#endif  // QV__DESCRIPTIONS_H_
