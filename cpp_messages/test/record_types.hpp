@@ -8,7 +8,7 @@
 #include <string>
 
 #include "quorvel/action/darov_task.hpp"
-#include "quorvel/action/detail/darov_task__names.h"
+#include "qv/legacy_lists.h"
 
 namespace quorvel_test
 {

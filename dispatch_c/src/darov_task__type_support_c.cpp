@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_c.h"
+#include "qv/legacy_lists.h"
 
 #include "action_msgs/msg/detail/goal_status_array__type_support.h"
 #include "action_msgs/srv/detail/cancel_goal__type_support.h"

@@ -10,6 +10,7 @@
 #include "action_msgs/msg/detail/goal_status_array__type_support.h"
 #include "action_msgs/srv/detail/cancel_goal__type_support.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_c.h"
+#include "qv/legacy_lists.h"
 #include "rcutils/error_handling.h"
 #include "rosidl_typesupport_c/identifier.h"
 #include "rosidl_typesupport_c/message_type_support_dispatch.h"

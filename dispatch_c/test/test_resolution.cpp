@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_c.h"
+#include "qv/legacy_lists.h"
 #include "rcutils/error_handling.h"
 #include "rosidl_typesupport_c/type_support_map.h"
 

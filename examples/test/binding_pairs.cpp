@@ -8,6 +8,7 @@
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_c.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
+#include "qv/legacy_lists.h"
 #include "rosidl_runtime_c/primitives_sequence_functions.h"
 #include "rosidl_runtime_c/string_functions.h"
 

@@ -12,6 +12,7 @@
 #include "introspection_rows.hpp"
 #include "quorvel/action/darov_task.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_c.h"
+#include "qv/legacy_lists.h"
 
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_introspection_c.h"
 #include "rosidl_runtime_c/primitives_sequence_functions.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
+#include "qv/legacy_lists.h"
 
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_introspection_cpp.hpp"
 #include "rosidl_typesupport_introspection_cpp/field_types.hpp"

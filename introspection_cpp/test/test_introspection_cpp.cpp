@@ -13,6 +13,7 @@
 #include "introspection_dump.hpp"
 #include "introspection_rows.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
+#include "qv/legacy_lists.h"
 
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_introspection_cpp.hpp"
 #include "rosidl_typesupport_introspection_cpp/field_types.hpp"

@@ -14,7 +14,7 @@
 #include <cstddef>
 
 #include "quorvel/action/detail/darov_task__functions.h"
-#include "quorvel/action/detail/darov_task__names.h"
+#include "qv/legacy_lists.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_c.h"
 #include "quorvel/action/detail/darov_task__struct.h"
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
