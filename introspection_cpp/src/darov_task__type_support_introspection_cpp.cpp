@@ -37,17 +37,8 @@ QV_INTROSPECTION_CPP_SEQUENCE_ELEMENTS(::quorvel::action,
     &::P::S::rosidl_typesupport_introspection_cpp::T ## _init_function, \
     &::P::S::rosidl_typesupport_introspection_cpp::T ## _fini_function)
 
-// A service's table points at the tables of its request and response.
-#define QUORVEL_SERVICE_ACCESSOR(P, S, T) \
-  extern "C" const rosidl_service_type_support_t * QV_INTROSPECTION_CPP_SERVICE_FUNCTION(P, S, T)() \
-  { \
-    QV_INTROSPECTION_SERVICE_BODY(::qv::IntrospectionCpp, #P "::" #S, T, \
-      QV_INTROSPECTION_CPP_MESSAGE_FUNCTION(P, S, T ## _Request)(), \
-      QV_INTROSPECTION_CPP_MESSAGE_FUNCTION(P, S, T ## _Response)()) \
-  }
-
 QV_QUORVEL_MESSAGES(QUORVEL_MESSAGE_ACCESSOR)
-QV_QUORVEL_SERVICES(QUORVEL_SERVICE_ACCESSOR)
+QV_QUORVEL_SERVICES(QV_INTROSPECTION_CPP_SERVICE_ACCESSOR)
 
 #define QUORVEL_SERVICE_TEMPLATE(P, S, T) \
   template<> \

@@ -125,6 +125,16 @@ void destroy_record(void * storage)
       INIT, FINI) \
   }
 
+// The C function handing out the handle of the service (P, S, T), whose
+// table points at the tables of its request and response.
+#define QV_INTROSPECTION_CPP_SERVICE_ACCESSOR(P, S, T) \
+  extern "C" const rosidl_service_type_support_t * QV_INTROSPECTION_CPP_SERVICE_FUNCTION(P, S, T)() \
+  { \
+    QV_INTROSPECTION_SERVICE_BODY(::qv::IntrospectionCpp, #P "::" #S, T, \
+      QV_INTROSPECTION_CPP_MESSAGE_FUNCTION(P, S, T ## _Request)(), \
+      QV_INTROSPECTION_CPP_MESSAGE_FUNCTION(P, S, T ## _Response)()) \
+  }
+
 // The same handle through the accessor template; expand inside namespace
 // rosidl_typesupport_introspection_cpp.
 #define QV_INTROSPECTION_CPP_MESSAGE_TEMPLATE(P, S, T) \
