@@ -125,6 +125,11 @@ void destroy_record(void * storage)
       INIT, FINI) \
   }
 
+// The same for a type whose construction and destruction are not exported.
+#define QV_INTROSPECTION_CPP_STANDIN_MESSAGE(P, S, T) \
+  QV_INTROSPECTION_CPP_MESSAGE_ACCESSOR(P, S, T, &::qv::construct_record<::P::S::T>, \
+    &::qv::destroy_record<::P::S::T>)
+
 // The C function handing out the handle of the service (P, S, T), whose
 // table points at the tables of its request and response.
 #define QV_INTROSPECTION_CPP_SERVICE_ACCESSOR(P, S, T) \
