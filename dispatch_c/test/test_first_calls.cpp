@@ -144,24 +144,26 @@ bool introspection_service_complete(const rosidl_service_type_support_t * handle
          table->request_members_->member_count_ > 0 && table->response_members_->member_count_ > 0;
 }
 
+// The call of `accessor`, whose record is complete when Complete says so.
+template<typename Handle, bool (* Complete)(const Handle *)>
+FirstCall first_call(const char * name, const Handle * (*accessor)())
+{
+  return {name, [accessor] {return static_cast<const void *>(accessor());},
+    [](const void * handle) {return Complete(static_cast<const Handle *>(handle));}};
+}
+
 template<typename Binding>
 FirstCall message_call(const char * name, const rosidl_message_type_support_t * (*accessor)())
 {
-  return {name, [accessor] {return static_cast<const void *>(accessor());},
-    [](const void * handle) {
-      return introspection_handle_complete<Binding>(
-        static_cast<const rosidl_message_type_support_t *>(handle));
-    }};
+  return first_call<rosidl_message_type_support_t, introspection_handle_complete<Binding>>(
+    name, accessor);
 }
 
 template<typename Binding>
 FirstCall service_call(const char * name, const rosidl_service_type_support_t * (*accessor)())
 {
-  return {name, [accessor] {return static_cast<const void *>(accessor());},
-    [](const void * handle) {
-      return introspection_service_complete<Binding>(
-        static_cast<const rosidl_service_type_support_t *>(handle));
-    }};
+  return first_call<rosidl_service_type_support_t, introspection_service_complete<Binding>>(
+    name, accessor);
 }
 
 #define C_MESSAGE_CALL(P, S, T) \
@@ -212,10 +214,7 @@ bool dispatch_handle_complete(const Handle * handle)
 template<typename Handle>
 FirstCall dispatch_call(const char * name, const Handle * (*accessor)())
 {
-  return {name, [accessor] {return static_cast<const void *>(accessor());},
-    [](const void * handle) {
-      return dispatch_handle_complete(static_cast<const Handle *>(handle));
-    }};
+  return first_call<Handle, dispatch_handle_complete<Handle>>(name, accessor);
 }
 
 bool action_complete(const void * record)
