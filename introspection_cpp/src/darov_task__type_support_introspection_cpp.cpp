@@ -40,17 +40,10 @@ QV_INTROSPECTION_CPP_SEQUENCE_ELEMENTS(::quorvel::action,
 QV_QUORVEL_MESSAGES(QUORVEL_MESSAGE_ACCESSOR)
 QV_QUORVEL_SERVICES(QV_INTROSPECTION_CPP_SERVICE_ACCESSOR)
 
-#define QUORVEL_SERVICE_TEMPLATE(P, S, T) \
-  template<> \
-  const rosidl_service_type_support_t * get_service_type_support_handle<::P::S::T>() \
-  { \
-    return ::QV_INTROSPECTION_CPP_SERVICE_FUNCTION(P, S, T)(); \
-  }
-
 namespace rosidl_typesupport_introspection_cpp
 {
 
 QV_QUORVEL_MESSAGES(QV_INTROSPECTION_CPP_MESSAGE_TEMPLATE)
-QV_QUORVEL_SERVICES(QUORVEL_SERVICE_TEMPLATE)
+QV_QUORVEL_SERVICES(QV_INTROSPECTION_CPP_SERVICE_TEMPLATE)
 
 }  // namespace rosidl_typesupport_introspection_cpp

@@ -15,6 +15,7 @@
 #include "rosidl_typesupport_introspection_cpp/message_introspection.hpp"
 #include "rosidl_typesupport_introspection_cpp/message_type_support_decl.hpp"
 #include "rosidl_typesupport_introspection_cpp/service_introspection.hpp"
+#include "rosidl_typesupport_introspection_cpp/service_type_support_decl.hpp"
 
 namespace qv
 {
@@ -140,13 +141,19 @@ void destroy_record(void * storage)
       QV_INTROSPECTION_CPP_MESSAGE_FUNCTION(P, S, T ## _Response)()) \
   }
 
-// The same handle through the accessor template; expand inside namespace
+// The same handles through the accessor templates; expand inside namespace
 // rosidl_typesupport_introspection_cpp.
 #define QV_INTROSPECTION_CPP_MESSAGE_TEMPLATE(P, S, T) \
   template<> \
   const rosidl_message_type_support_t * get_message_type_support_handle<::P::S::T>() \
   { \
     return ::QV_INTROSPECTION_CPP_MESSAGE_FUNCTION(P, S, T)(); \
+  }
+#define QV_INTROSPECTION_CPP_SERVICE_TEMPLATE(P, S, T) \
+  template<> \
+  const rosidl_service_type_support_t * get_service_type_support_handle<::P::S::T>() \
+  { \
+    return ::QV_INTROSPECTION_CPP_SERVICE_FUNCTION(P, S, T)(); \
   }
 
 // The six element functions of the sequence field FIELD of TYPE, exported
