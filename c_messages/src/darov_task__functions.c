@@ -15,6 +15,7 @@
 #include "qv/c_members.h"
 #include "qv/descriptions.h"
 #include "qv/members_with.h"
+#include "qv/record_members.h"
 #include "qv/record_ops.h"
 #include "unique_identifier_msgs/msg/uuid.h"
 
@@ -25,17 +26,6 @@
 // Members of another package's type go through that package's functions.
 QV_DEFINE_VALUE_OPS(unique_identifier_msgs__msg__UUID)
 QV_DEFINE_VALUE_OPS(builtin_interfaces__msg__Time)
-
-// The operations of a member, by its kind.
-#define QV_MEMBER_OPS(KIND, ARGUMENTS) QV_MEMBER_OPS__ ## KIND ARGUMENTS
-#define QV_MEMBER_OPS__BOOL() &bool__qv_ops
-#define QV_MEMBER_OPS__INT8() &int8_t__qv_ops
-#define QV_MEMBER_OPS__INT32() &int32_t__qv_ops
-#define QV_MEMBER_OPS__UINT32() &uint32_t__qv_ops
-#define QV_MEMBER_OPS__STRING() &rosidl_runtime_c__String__qv_ops
-#define QV_MEMBER_OPS__FLOAT32_SEQUENCE() &rosidl_runtime_c__float__Sequence__qv_ops
-#define QV_MEMBER_OPS__MESSAGE(PACKAGE, SUBFOLDER, TYPE) \
-  &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __qv_ops
 
 // Each record matches its description: every member has the C type of its
 // kind and the offset that it has in a record laid out from the
@@ -60,9 +50,11 @@ QV_DEFINE_VALUE_OPS(builtin_interfaces__msg__Time)
     #TYPE " has no member beyond its description");
 QV_QUORVEL_MESSAGES(QV_CHECK_RECORD)
 
-// The member table of each record and its twelve functions.
+// The member table of each record (rows as qv/record_members.h makes them,
+// the record named by the context rather than by QV_RECORD) and its twelve
+// functions.
 #define QV_MEMBER_ROW_OF(RECORD, NAME, KIND, ARGUMENTS) \
-  {offsetof(RECORD, NAME), QV_MEMBER_OPS(KIND, ARGUMENTS)},
+  {offsetof(RECORD, NAME), QV_RECORD_MEMBER_OPS_ ## KIND ARGUMENTS},
 #define QV_DEFINE_FUNCTIONS(PACKAGE, SUBFOLDER, TYPE) \
   static const qv_member PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __qv_members[] = { \
     QV_MEMBERS_WITH(PACKAGE, SUBFOLDER, TYPE, QV_MEMBER_ROW_OF, QV_C_NAME(PACKAGE, SUBFOLDER, TYPE)) \
