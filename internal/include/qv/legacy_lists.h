@@ -1,6 +1,7 @@
-// The type lists and naming macros that quorvel's implementation files
-// used to take from the public headers, now private: the public headers
-// declare every name written out. The lists are made from qv/descriptions.h.
+// Type lists and naming macros for implementation and test files that
+// expand code per type by bare name. Private, so that no user's translation
+// unit sees them: the public headers declare every name written out. The
+// lists are made from qv/descriptions.h; new code can use that directly.
 //
 //   QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(MESSAGE)   MESSAGE(Type) per message type
 //   QUORVEL__ACTION__DAROV_TASK__SERVICE_NAMES(SERVICE)   SERVICE(Service, Request, Response)

@@ -1,5 +1,6 @@
 /// \file
-/// Symbol visibility of libquorvel__rosidl_typesupport_c, quorvel's C dispatch type support.
+/// Symbol visibility of libquorvel__rosidl_typesupport_c:
+/// quorvel's C dispatch type support.
 #ifndef QUORVEL__MSG__ROSIDL_TYPESUPPORT_C__VISIBILITY_CONTROL_H_
 #define QUORVEL__MSG__ROSIDL_TYPESUPPORT_C__VISIBILITY_CONTROL_H_
 

@@ -1,5 +1,6 @@
 /// \file
-/// Symbol visibility of libquorvel__rosidl_typesupport_fastrtps_c, quorvel's FastRTPS C type support.
+/// Symbol visibility of libquorvel__rosidl_typesupport_fastrtps_c:
+/// quorvel's FastRTPS C type support.
 #ifndef QUORVEL__MSG__ROSIDL_TYPESUPPORT_FASTRTPS_C__VISIBILITY_CONTROL_H_
 #define QUORVEL__MSG__ROSIDL_TYPESUPPORT_FASTRTPS_C__VISIBILITY_CONTROL_H_
 

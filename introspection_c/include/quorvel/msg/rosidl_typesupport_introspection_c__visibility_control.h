@@ -1,5 +1,6 @@
 /// \file
-/// Symbol visibility of libquorvel__rosidl_typesupport_introspection_c, quorvel's C introspection type support.
+/// Symbol visibility of libquorvel__rosidl_typesupport_introspection_c:
+/// quorvel's C introspection type support.
 #ifndef QUORVEL__MSG__ROSIDL_TYPESUPPORT_INTROSPECTION_C__VISIBILITY_CONTROL_H_
 #define QUORVEL__MSG__ROSIDL_TYPESUPPORT_INTROSPECTION_C__VISIBILITY_CONTROL_H_
 

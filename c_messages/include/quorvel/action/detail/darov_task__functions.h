@@ -22,7 +22,7 @@ extern "C"
 
 // DarovTask_Goal
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_Goal.
+/// Initialise caller-provided storage as a DarovTask_Goal record.
 /**
  * Texts and sequences start empty; numbers and flags are left as they are.
  * Must not be called on a record that is already initialised.
@@ -34,7 +34,7 @@ ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
 quorvel__action__DarovTask_Goal__init(quorvel__action__DarovTask_Goal * msg);
 
-/// Release what a quorvel__action__DarovTask_Goal owns; the storage stays the caller's.
+/// Release what a DarovTask_Goal record owns; the storage stays the caller's.
 /**
  * \param[inout] msg an initialised record, or null (nothing happens)
  */
@@ -42,16 +42,16 @@ ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
 quorvel__action__DarovTask_Goal__fini(quorvel__action__DarovTask_Goal * msg);
 
-/// Allocate a zero-filled, initialised quorvel__action__DarovTask_Goal on the heap.
+/// Allocate a zero-filled, initialised DarovTask_Goal record on the heap.
 /**
- * \return the new record, to be released with quorvel__action__DarovTask_Goal__destroy(),
- *   or null if an allocation failed
+ * \return the new record, to be released with its __destroy(), or null if
+ *   an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_Goal *
 quorvel__action__DarovTask_Goal__create(void);
 
-/// Finalise and free a record obtained from quorvel__action__DarovTask_Goal__create().
+/// Finalise and free a record obtained from its __create().
 /**
  * \param[in] msg the record, or null
  */
@@ -59,7 +59,7 @@ ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
 quorvel__action__DarovTask_Goal__destroy(quorvel__action__DarovTask_Goal * msg);
 
-/// Whether two quorvel__action__DarovTask_Goal records are equal, member by member.
+/// Whether two DarovTask_Goal records are equal, member by member.
 /**
  * \param[in] lhs an initialised record
  * \param[in] rhs an initialised record
@@ -67,9 +67,11 @@ quorvel__action__DarovTask_Goal__destroy(quorvel__action__DarovTask_Goal * msg);
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Goal__are_equal(const quorvel__action__DarovTask_Goal * lhs, const quorvel__action__DarovTask_Goal * rhs);
+quorvel__action__DarovTask_Goal__are_equal(
+  const quorvel__action__DarovTask_Goal * lhs,
+  const quorvel__action__DarovTask_Goal * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_Goal into an initialised record.
+/// Deep-copy a DarovTask_Goal record into an initialised one.
 /**
  * \param[in] input the record to copy from
  * \param[out] output an initialised record whose members are replaced
@@ -78,45 +80,54 @@ quorvel__action__DarovTask_Goal__are_equal(const quorvel__action__DarovTask_Goal
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Goal__copy(const quorvel__action__DarovTask_Goal * input, quorvel__action__DarovTask_Goal * output);
+quorvel__action__DarovTask_Goal__copy(
+  const quorvel__action__DarovTask_Goal * input,
+  quorvel__action__DarovTask_Goal * output);
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_Goal__Sequence of `size` initialised records.
+/// Initialise caller-provided storage as a sequence of `size` DarovTask_Goal records.
 /**
+ * The storage must hold no block; a size of 0 allocates nothing.
  * \param[out] array the storage to initialise
  * \param[in] size the number of elements (0: no block)
  * \return true on success; false if array is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Goal__Sequence__init(quorvel__action__DarovTask_Goal__Sequence * array, size_t size);
+quorvel__action__DarovTask_Goal__Sequence__init(
+  quorvel__action__DarovTask_Goal__Sequence * array,
+  size_t size);
 
-/// Finalise every element of a quorvel__action__DarovTask_Goal__Sequence and free its block.
+/// Finalise a DarovTask_Goal sequence: its elements, spares included, and its block.
 /**
+ * Afterwards the sequence is empty (no block) and may be finalised or
+ * initialised again. A record whose `data`, `size` and `capacity`
+ * contradict each other stops the process with a failed assertion.
  * \param[inout] array an initialised sequence, or null (nothing happens)
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
 quorvel__action__DarovTask_Goal__Sequence__fini(quorvel__action__DarovTask_Goal__Sequence * array);
 
-/// Allocate and initialise a quorvel__action__DarovTask_Goal__Sequence of `size` records on the heap.
+/// Allocate and initialise a sequence of `size` DarovTask_Goal records on the heap.
 /**
  * \param[in] size the number of elements
- * \return the new sequence, to be released with quorvel__action__DarovTask_Goal__Sequence__destroy(),
- *   or null if an allocation failed
+ * \return the new sequence, to be released with its __Sequence__destroy(), or
+ *   null if an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_Goal__Sequence *
 quorvel__action__DarovTask_Goal__Sequence__create(size_t size);
 
-/// Finalise and free a sequence obtained from quorvel__action__DarovTask_Goal__Sequence__create().
+/// Finalise and free a sequence obtained from its __Sequence__create().
 /**
  * \param[in] array the sequence, or null
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_Goal__Sequence__destroy(quorvel__action__DarovTask_Goal__Sequence * array);
+quorvel__action__DarovTask_Goal__Sequence__destroy(
+  quorvel__action__DarovTask_Goal__Sequence * array);
 
-/// Whether two quorvel__action__DarovTask_Goal__Sequence have the same size and equal elements.
+/// Whether two DarovTask_Goal sequences have equal sizes and elements (spares aside).
 /**
  * \param[in] lhs an initialised sequence
  * \param[in] rhs an initialised sequence
@@ -124,21 +135,27 @@ quorvel__action__DarovTask_Goal__Sequence__destroy(quorvel__action__DarovTask_Go
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Goal__Sequence__are_equal(const quorvel__action__DarovTask_Goal__Sequence * lhs, const quorvel__action__DarovTask_Goal__Sequence * rhs);
+quorvel__action__DarovTask_Goal__Sequence__are_equal(
+  const quorvel__action__DarovTask_Goal__Sequence * lhs,
+  const quorvel__action__DarovTask_Goal__Sequence * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_Goal__Sequence into an initialised sequence, growing its block if needed.
+/// Deep-copy a DarovTask_Goal sequence into an initialised one.
 /**
+ * The destination's block grows to exactly the source's size when it is
+ * smaller, and never shrinks: elements beyond the new size stay as spares.
  * \param[in] input the sequence to copy from
  * \param[out] output an initialised sequence whose content is replaced
  * \return true on success; false if either pointer is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Goal__Sequence__copy(const quorvel__action__DarovTask_Goal__Sequence * input, quorvel__action__DarovTask_Goal__Sequence * output);
+quorvel__action__DarovTask_Goal__Sequence__copy(
+  const quorvel__action__DarovTask_Goal__Sequence * input,
+  quorvel__action__DarovTask_Goal__Sequence * output);
 
 // DarovTask_Result
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_Result.
+/// Initialise caller-provided storage as a DarovTask_Result record.
 /**
  * Texts and sequences start empty; numbers and flags are left as they are.
  * Must not be called on a record that is already initialised.
@@ -150,7 +167,7 @@ ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
 quorvel__action__DarovTask_Result__init(quorvel__action__DarovTask_Result * msg);
 
-/// Release what a quorvel__action__DarovTask_Result owns; the storage stays the caller's.
+/// Release what a DarovTask_Result record owns; the storage stays the caller's.
 /**
  * \param[inout] msg an initialised record, or null (nothing happens)
  */
@@ -158,16 +175,16 @@ ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
 quorvel__action__DarovTask_Result__fini(quorvel__action__DarovTask_Result * msg);
 
-/// Allocate a zero-filled, initialised quorvel__action__DarovTask_Result on the heap.
+/// Allocate a zero-filled, initialised DarovTask_Result record on the heap.
 /**
- * \return the new record, to be released with quorvel__action__DarovTask_Result__destroy(),
- *   or null if an allocation failed
+ * \return the new record, to be released with its __destroy(), or null if
+ *   an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_Result *
 quorvel__action__DarovTask_Result__create(void);
 
-/// Finalise and free a record obtained from quorvel__action__DarovTask_Result__create().
+/// Finalise and free a record obtained from its __create().
 /**
  * \param[in] msg the record, or null
  */
@@ -175,7 +192,7 @@ ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
 quorvel__action__DarovTask_Result__destroy(quorvel__action__DarovTask_Result * msg);
 
-/// Whether two quorvel__action__DarovTask_Result records are equal, member by member.
+/// Whether two DarovTask_Result records are equal, member by member.
 /**
  * \param[in] lhs an initialised record
  * \param[in] rhs an initialised record
@@ -183,9 +200,11 @@ quorvel__action__DarovTask_Result__destroy(quorvel__action__DarovTask_Result * m
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Result__are_equal(const quorvel__action__DarovTask_Result * lhs, const quorvel__action__DarovTask_Result * rhs);
+quorvel__action__DarovTask_Result__are_equal(
+  const quorvel__action__DarovTask_Result * lhs,
+  const quorvel__action__DarovTask_Result * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_Result into an initialised record.
+/// Deep-copy a DarovTask_Result record into an initialised one.
 /**
  * \param[in] input the record to copy from
  * \param[out] output an initialised record whose members are replaced
@@ -194,45 +213,55 @@ quorvel__action__DarovTask_Result__are_equal(const quorvel__action__DarovTask_Re
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Result__copy(const quorvel__action__DarovTask_Result * input, quorvel__action__DarovTask_Result * output);
+quorvel__action__DarovTask_Result__copy(
+  const quorvel__action__DarovTask_Result * input,
+  quorvel__action__DarovTask_Result * output);
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_Result__Sequence of `size` initialised records.
+/// Initialise caller-provided storage as a sequence of `size` DarovTask_Result records.
 /**
+ * The storage must hold no block; a size of 0 allocates nothing.
  * \param[out] array the storage to initialise
  * \param[in] size the number of elements (0: no block)
  * \return true on success; false if array is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Result__Sequence__init(quorvel__action__DarovTask_Result__Sequence * array, size_t size);
+quorvel__action__DarovTask_Result__Sequence__init(
+  quorvel__action__DarovTask_Result__Sequence * array,
+  size_t size);
 
-/// Finalise every element of a quorvel__action__DarovTask_Result__Sequence and free its block.
+/// Finalise a DarovTask_Result sequence: its elements, spares included, and its block.
 /**
+ * Afterwards the sequence is empty (no block) and may be finalised or
+ * initialised again. A record whose `data`, `size` and `capacity`
+ * contradict each other stops the process with a failed assertion.
  * \param[inout] array an initialised sequence, or null (nothing happens)
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_Result__Sequence__fini(quorvel__action__DarovTask_Result__Sequence * array);
+quorvel__action__DarovTask_Result__Sequence__fini(
+  quorvel__action__DarovTask_Result__Sequence * array);
 
-/// Allocate and initialise a quorvel__action__DarovTask_Result__Sequence of `size` records on the heap.
+/// Allocate and initialise a sequence of `size` DarovTask_Result records on the heap.
 /**
  * \param[in] size the number of elements
- * \return the new sequence, to be released with quorvel__action__DarovTask_Result__Sequence__destroy(),
- *   or null if an allocation failed
+ * \return the new sequence, to be released with its __Sequence__destroy(), or
+ *   null if an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_Result__Sequence *
 quorvel__action__DarovTask_Result__Sequence__create(size_t size);
 
-/// Finalise and free a sequence obtained from quorvel__action__DarovTask_Result__Sequence__create().
+/// Finalise and free a sequence obtained from its __Sequence__create().
 /**
  * \param[in] array the sequence, or null
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_Result__Sequence__destroy(quorvel__action__DarovTask_Result__Sequence * array);
+quorvel__action__DarovTask_Result__Sequence__destroy(
+  quorvel__action__DarovTask_Result__Sequence * array);
 
-/// Whether two quorvel__action__DarovTask_Result__Sequence have the same size and equal elements.
+/// Whether two DarovTask_Result sequences have equal sizes and elements (spares aside).
 /**
  * \param[in] lhs an initialised sequence
  * \param[in] rhs an initialised sequence
@@ -240,21 +269,27 @@ quorvel__action__DarovTask_Result__Sequence__destroy(quorvel__action__DarovTask_
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Result__Sequence__are_equal(const quorvel__action__DarovTask_Result__Sequence * lhs, const quorvel__action__DarovTask_Result__Sequence * rhs);
+quorvel__action__DarovTask_Result__Sequence__are_equal(
+  const quorvel__action__DarovTask_Result__Sequence * lhs,
+  const quorvel__action__DarovTask_Result__Sequence * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_Result__Sequence into an initialised sequence, growing its block if needed.
+/// Deep-copy a DarovTask_Result sequence into an initialised one.
 /**
+ * The destination's block grows to exactly the source's size when it is
+ * smaller, and never shrinks: elements beyond the new size stay as spares.
  * \param[in] input the sequence to copy from
  * \param[out] output an initialised sequence whose content is replaced
  * \return true on success; false if either pointer is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Result__Sequence__copy(const quorvel__action__DarovTask_Result__Sequence * input, quorvel__action__DarovTask_Result__Sequence * output);
+quorvel__action__DarovTask_Result__Sequence__copy(
+  const quorvel__action__DarovTask_Result__Sequence * input,
+  quorvel__action__DarovTask_Result__Sequence * output);
 
 // DarovTask_Feedback
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_Feedback.
+/// Initialise caller-provided storage as a DarovTask_Feedback record.
 /**
  * Texts and sequences start empty; numbers and flags are left as they are.
  * Must not be called on a record that is already initialised.
@@ -266,7 +301,7 @@ ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
 quorvel__action__DarovTask_Feedback__init(quorvel__action__DarovTask_Feedback * msg);
 
-/// Release what a quorvel__action__DarovTask_Feedback owns; the storage stays the caller's.
+/// Release what a DarovTask_Feedback record owns; the storage stays the caller's.
 /**
  * \param[inout] msg an initialised record, or null (nothing happens)
  */
@@ -274,16 +309,16 @@ ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
 quorvel__action__DarovTask_Feedback__fini(quorvel__action__DarovTask_Feedback * msg);
 
-/// Allocate a zero-filled, initialised quorvel__action__DarovTask_Feedback on the heap.
+/// Allocate a zero-filled, initialised DarovTask_Feedback record on the heap.
 /**
- * \return the new record, to be released with quorvel__action__DarovTask_Feedback__destroy(),
- *   or null if an allocation failed
+ * \return the new record, to be released with its __destroy(), or null if
+ *   an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_Feedback *
 quorvel__action__DarovTask_Feedback__create(void);
 
-/// Finalise and free a record obtained from quorvel__action__DarovTask_Feedback__create().
+/// Finalise and free a record obtained from its __create().
 /**
  * \param[in] msg the record, or null
  */
@@ -291,7 +326,7 @@ ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
 quorvel__action__DarovTask_Feedback__destroy(quorvel__action__DarovTask_Feedback * msg);
 
-/// Whether two quorvel__action__DarovTask_Feedback records are equal, member by member.
+/// Whether two DarovTask_Feedback records are equal, member by member.
 /**
  * \param[in] lhs an initialised record
  * \param[in] rhs an initialised record
@@ -299,9 +334,11 @@ quorvel__action__DarovTask_Feedback__destroy(quorvel__action__DarovTask_Feedback
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Feedback__are_equal(const quorvel__action__DarovTask_Feedback * lhs, const quorvel__action__DarovTask_Feedback * rhs);
+quorvel__action__DarovTask_Feedback__are_equal(
+  const quorvel__action__DarovTask_Feedback * lhs,
+  const quorvel__action__DarovTask_Feedback * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_Feedback into an initialised record.
+/// Deep-copy a DarovTask_Feedback record into an initialised one.
 /**
  * \param[in] input the record to copy from
  * \param[out] output an initialised record whose members are replaced
@@ -310,45 +347,55 @@ quorvel__action__DarovTask_Feedback__are_equal(const quorvel__action__DarovTask_
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Feedback__copy(const quorvel__action__DarovTask_Feedback * input, quorvel__action__DarovTask_Feedback * output);
+quorvel__action__DarovTask_Feedback__copy(
+  const quorvel__action__DarovTask_Feedback * input,
+  quorvel__action__DarovTask_Feedback * output);
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_Feedback__Sequence of `size` initialised records.
+/// Initialise caller-provided storage as a sequence of `size` DarovTask_Feedback records.
 /**
+ * The storage must hold no block; a size of 0 allocates nothing.
  * \param[out] array the storage to initialise
  * \param[in] size the number of elements (0: no block)
  * \return true on success; false if array is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Feedback__Sequence__init(quorvel__action__DarovTask_Feedback__Sequence * array, size_t size);
+quorvel__action__DarovTask_Feedback__Sequence__init(
+  quorvel__action__DarovTask_Feedback__Sequence * array,
+  size_t size);
 
-/// Finalise every element of a quorvel__action__DarovTask_Feedback__Sequence and free its block.
+/// Finalise a DarovTask_Feedback sequence: its elements, spares included, and its block.
 /**
+ * Afterwards the sequence is empty (no block) and may be finalised or
+ * initialised again. A record whose `data`, `size` and `capacity`
+ * contradict each other stops the process with a failed assertion.
  * \param[inout] array an initialised sequence, or null (nothing happens)
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_Feedback__Sequence__fini(quorvel__action__DarovTask_Feedback__Sequence * array);
+quorvel__action__DarovTask_Feedback__Sequence__fini(
+  quorvel__action__DarovTask_Feedback__Sequence * array);
 
-/// Allocate and initialise a quorvel__action__DarovTask_Feedback__Sequence of `size` records on the heap.
+/// Allocate and initialise a sequence of `size` DarovTask_Feedback records on the heap.
 /**
  * \param[in] size the number of elements
- * \return the new sequence, to be released with quorvel__action__DarovTask_Feedback__Sequence__destroy(),
- *   or null if an allocation failed
+ * \return the new sequence, to be released with its __Sequence__destroy(), or
+ *   null if an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_Feedback__Sequence *
 quorvel__action__DarovTask_Feedback__Sequence__create(size_t size);
 
-/// Finalise and free a sequence obtained from quorvel__action__DarovTask_Feedback__Sequence__create().
+/// Finalise and free a sequence obtained from its __Sequence__create().
 /**
  * \param[in] array the sequence, or null
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_Feedback__Sequence__destroy(quorvel__action__DarovTask_Feedback__Sequence * array);
+quorvel__action__DarovTask_Feedback__Sequence__destroy(
+  quorvel__action__DarovTask_Feedback__Sequence * array);
 
-/// Whether two quorvel__action__DarovTask_Feedback__Sequence have the same size and equal elements.
+/// Whether two DarovTask_Feedback sequences have equal sizes and elements (spares aside).
 /**
  * \param[in] lhs an initialised sequence
  * \param[in] rhs an initialised sequence
@@ -356,21 +403,27 @@ quorvel__action__DarovTask_Feedback__Sequence__destroy(quorvel__action__DarovTas
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Feedback__Sequence__are_equal(const quorvel__action__DarovTask_Feedback__Sequence * lhs, const quorvel__action__DarovTask_Feedback__Sequence * rhs);
+quorvel__action__DarovTask_Feedback__Sequence__are_equal(
+  const quorvel__action__DarovTask_Feedback__Sequence * lhs,
+  const quorvel__action__DarovTask_Feedback__Sequence * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_Feedback__Sequence into an initialised sequence, growing its block if needed.
+/// Deep-copy a DarovTask_Feedback sequence into an initialised one.
 /**
+ * The destination's block grows to exactly the source's size when it is
+ * smaller, and never shrinks: elements beyond the new size stay as spares.
  * \param[in] input the sequence to copy from
  * \param[out] output an initialised sequence whose content is replaced
  * \return true on success; false if either pointer is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_Feedback__Sequence__copy(const quorvel__action__DarovTask_Feedback__Sequence * input, quorvel__action__DarovTask_Feedback__Sequence * output);
+quorvel__action__DarovTask_Feedback__Sequence__copy(
+  const quorvel__action__DarovTask_Feedback__Sequence * input,
+  quorvel__action__DarovTask_Feedback__Sequence * output);
 
 // DarovTask_SendGoal_Request
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_SendGoal_Request.
+/// Initialise caller-provided storage as a DarovTask_SendGoal_Request record.
 /**
  * Texts and sequences start empty; numbers and flags are left as they are.
  * Must not be called on a record that is already initialised.
@@ -380,34 +433,37 @@ quorvel__action__DarovTask_Feedback__Sequence__copy(const quorvel__action__Darov
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_SendGoal_Request__init(quorvel__action__DarovTask_SendGoal_Request * msg);
+quorvel__action__DarovTask_SendGoal_Request__init(
+  quorvel__action__DarovTask_SendGoal_Request * msg);
 
-/// Release what a quorvel__action__DarovTask_SendGoal_Request owns; the storage stays the caller's.
+/// Release what a DarovTask_SendGoal_Request record owns; the storage stays the caller's.
 /**
  * \param[inout] msg an initialised record, or null (nothing happens)
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_SendGoal_Request__fini(quorvel__action__DarovTask_SendGoal_Request * msg);
+quorvel__action__DarovTask_SendGoal_Request__fini(
+  quorvel__action__DarovTask_SendGoal_Request * msg);
 
-/// Allocate a zero-filled, initialised quorvel__action__DarovTask_SendGoal_Request on the heap.
+/// Allocate a zero-filled, initialised DarovTask_SendGoal_Request record on the heap.
 /**
- * \return the new record, to be released with quorvel__action__DarovTask_SendGoal_Request__destroy(),
- *   or null if an allocation failed
+ * \return the new record, to be released with its __destroy(), or null if
+ *   an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_SendGoal_Request *
 quorvel__action__DarovTask_SendGoal_Request__create(void);
 
-/// Finalise and free a record obtained from quorvel__action__DarovTask_SendGoal_Request__create().
+/// Finalise and free a record obtained from its __create().
 /**
  * \param[in] msg the record, or null
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_SendGoal_Request__destroy(quorvel__action__DarovTask_SendGoal_Request * msg);
+quorvel__action__DarovTask_SendGoal_Request__destroy(
+  quorvel__action__DarovTask_SendGoal_Request * msg);
 
-/// Whether two quorvel__action__DarovTask_SendGoal_Request records are equal, member by member.
+/// Whether two DarovTask_SendGoal_Request records are equal, member by member.
 /**
  * \param[in] lhs an initialised record
  * \param[in] rhs an initialised record
@@ -415,9 +471,11 @@ quorvel__action__DarovTask_SendGoal_Request__destroy(quorvel__action__DarovTask_
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_SendGoal_Request__are_equal(const quorvel__action__DarovTask_SendGoal_Request * lhs, const quorvel__action__DarovTask_SendGoal_Request * rhs);
+quorvel__action__DarovTask_SendGoal_Request__are_equal(
+  const quorvel__action__DarovTask_SendGoal_Request * lhs,
+  const quorvel__action__DarovTask_SendGoal_Request * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_SendGoal_Request into an initialised record.
+/// Deep-copy a DarovTask_SendGoal_Request record into an initialised one.
 /**
  * \param[in] input the record to copy from
  * \param[out] output an initialised record whose members are replaced
@@ -426,45 +484,55 @@ quorvel__action__DarovTask_SendGoal_Request__are_equal(const quorvel__action__Da
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_SendGoal_Request__copy(const quorvel__action__DarovTask_SendGoal_Request * input, quorvel__action__DarovTask_SendGoal_Request * output);
+quorvel__action__DarovTask_SendGoal_Request__copy(
+  const quorvel__action__DarovTask_SendGoal_Request * input,
+  quorvel__action__DarovTask_SendGoal_Request * output);
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_SendGoal_Request__Sequence of `size` initialised records.
+/// Initialise caller-provided storage as a sequence of `size` DarovTask_SendGoal_Request records.
 /**
+ * The storage must hold no block; a size of 0 allocates nothing.
  * \param[out] array the storage to initialise
  * \param[in] size the number of elements (0: no block)
  * \return true on success; false if array is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_SendGoal_Request__Sequence__init(quorvel__action__DarovTask_SendGoal_Request__Sequence * array, size_t size);
+quorvel__action__DarovTask_SendGoal_Request__Sequence__init(
+  quorvel__action__DarovTask_SendGoal_Request__Sequence * array,
+  size_t size);
 
-/// Finalise every element of a quorvel__action__DarovTask_SendGoal_Request__Sequence and free its block.
+/// Finalise a DarovTask_SendGoal_Request sequence: its elements, spares included, and its block.
 /**
+ * Afterwards the sequence is empty (no block) and may be finalised or
+ * initialised again. A record whose `data`, `size` and `capacity`
+ * contradict each other stops the process with a failed assertion.
  * \param[inout] array an initialised sequence, or null (nothing happens)
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_SendGoal_Request__Sequence__fini(quorvel__action__DarovTask_SendGoal_Request__Sequence * array);
+quorvel__action__DarovTask_SendGoal_Request__Sequence__fini(
+  quorvel__action__DarovTask_SendGoal_Request__Sequence * array);
 
-/// Allocate and initialise a quorvel__action__DarovTask_SendGoal_Request__Sequence of `size` records on the heap.
+/// Allocate and initialise a sequence of `size` DarovTask_SendGoal_Request records on the heap.
 /**
  * \param[in] size the number of elements
- * \return the new sequence, to be released with quorvel__action__DarovTask_SendGoal_Request__Sequence__destroy(),
- *   or null if an allocation failed
+ * \return the new sequence, to be released with its __Sequence__destroy(), or
+ *   null if an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_SendGoal_Request__Sequence *
 quorvel__action__DarovTask_SendGoal_Request__Sequence__create(size_t size);
 
-/// Finalise and free a sequence obtained from quorvel__action__DarovTask_SendGoal_Request__Sequence__create().
+/// Finalise and free a sequence obtained from its __Sequence__create().
 /**
  * \param[in] array the sequence, or null
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_SendGoal_Request__Sequence__destroy(quorvel__action__DarovTask_SendGoal_Request__Sequence * array);
+quorvel__action__DarovTask_SendGoal_Request__Sequence__destroy(
+  quorvel__action__DarovTask_SendGoal_Request__Sequence * array);
 
-/// Whether two quorvel__action__DarovTask_SendGoal_Request__Sequence have the same size and equal elements.
+/// Whether two DarovTask_SendGoal_Request sequences have equal sizes and elements (spares aside).
 /**
  * \param[in] lhs an initialised sequence
  * \param[in] rhs an initialised sequence
@@ -472,21 +540,27 @@ quorvel__action__DarovTask_SendGoal_Request__Sequence__destroy(quorvel__action__
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_SendGoal_Request__Sequence__are_equal(const quorvel__action__DarovTask_SendGoal_Request__Sequence * lhs, const quorvel__action__DarovTask_SendGoal_Request__Sequence * rhs);
+quorvel__action__DarovTask_SendGoal_Request__Sequence__are_equal(
+  const quorvel__action__DarovTask_SendGoal_Request__Sequence * lhs,
+  const quorvel__action__DarovTask_SendGoal_Request__Sequence * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_SendGoal_Request__Sequence into an initialised sequence, growing its block if needed.
+/// Deep-copy a DarovTask_SendGoal_Request sequence into an initialised one.
 /**
+ * The destination's block grows to exactly the source's size when it is
+ * smaller, and never shrinks: elements beyond the new size stay as spares.
  * \param[in] input the sequence to copy from
  * \param[out] output an initialised sequence whose content is replaced
  * \return true on success; false if either pointer is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_SendGoal_Request__Sequence__copy(const quorvel__action__DarovTask_SendGoal_Request__Sequence * input, quorvel__action__DarovTask_SendGoal_Request__Sequence * output);
+quorvel__action__DarovTask_SendGoal_Request__Sequence__copy(
+  const quorvel__action__DarovTask_SendGoal_Request__Sequence * input,
+  quorvel__action__DarovTask_SendGoal_Request__Sequence * output);
 
 // DarovTask_SendGoal_Response
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_SendGoal_Response.
+/// Initialise caller-provided storage as a DarovTask_SendGoal_Response record.
 /**
  * Texts and sequences start empty; numbers and flags are left as they are.
  * Must not be called on a record that is already initialised.
@@ -496,34 +570,37 @@ quorvel__action__DarovTask_SendGoal_Request__Sequence__copy(const quorvel__actio
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_SendGoal_Response__init(quorvel__action__DarovTask_SendGoal_Response * msg);
+quorvel__action__DarovTask_SendGoal_Response__init(
+  quorvel__action__DarovTask_SendGoal_Response * msg);
 
-/// Release what a quorvel__action__DarovTask_SendGoal_Response owns; the storage stays the caller's.
+/// Release what a DarovTask_SendGoal_Response record owns; the storage stays the caller's.
 /**
  * \param[inout] msg an initialised record, or null (nothing happens)
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_SendGoal_Response__fini(quorvel__action__DarovTask_SendGoal_Response * msg);
+quorvel__action__DarovTask_SendGoal_Response__fini(
+  quorvel__action__DarovTask_SendGoal_Response * msg);
 
-/// Allocate a zero-filled, initialised quorvel__action__DarovTask_SendGoal_Response on the heap.
+/// Allocate a zero-filled, initialised DarovTask_SendGoal_Response record on the heap.
 /**
- * \return the new record, to be released with quorvel__action__DarovTask_SendGoal_Response__destroy(),
- *   or null if an allocation failed
+ * \return the new record, to be released with its __destroy(), or null if
+ *   an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_SendGoal_Response *
 quorvel__action__DarovTask_SendGoal_Response__create(void);
 
-/// Finalise and free a record obtained from quorvel__action__DarovTask_SendGoal_Response__create().
+/// Finalise and free a record obtained from its __create().
 /**
  * \param[in] msg the record, or null
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_SendGoal_Response__destroy(quorvel__action__DarovTask_SendGoal_Response * msg);
+quorvel__action__DarovTask_SendGoal_Response__destroy(
+  quorvel__action__DarovTask_SendGoal_Response * msg);
 
-/// Whether two quorvel__action__DarovTask_SendGoal_Response records are equal, member by member.
+/// Whether two DarovTask_SendGoal_Response records are equal, member by member.
 /**
  * \param[in] lhs an initialised record
  * \param[in] rhs an initialised record
@@ -531,9 +608,11 @@ quorvel__action__DarovTask_SendGoal_Response__destroy(quorvel__action__DarovTask
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_SendGoal_Response__are_equal(const quorvel__action__DarovTask_SendGoal_Response * lhs, const quorvel__action__DarovTask_SendGoal_Response * rhs);
+quorvel__action__DarovTask_SendGoal_Response__are_equal(
+  const quorvel__action__DarovTask_SendGoal_Response * lhs,
+  const quorvel__action__DarovTask_SendGoal_Response * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_SendGoal_Response into an initialised record.
+/// Deep-copy a DarovTask_SendGoal_Response record into an initialised one.
 /**
  * \param[in] input the record to copy from
  * \param[out] output an initialised record whose members are replaced
@@ -542,45 +621,55 @@ quorvel__action__DarovTask_SendGoal_Response__are_equal(const quorvel__action__D
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_SendGoal_Response__copy(const quorvel__action__DarovTask_SendGoal_Response * input, quorvel__action__DarovTask_SendGoal_Response * output);
+quorvel__action__DarovTask_SendGoal_Response__copy(
+  const quorvel__action__DarovTask_SendGoal_Response * input,
+  quorvel__action__DarovTask_SendGoal_Response * output);
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_SendGoal_Response__Sequence of `size` initialised records.
+/// Initialise caller-provided storage as a sequence of `size` DarovTask_SendGoal_Response records.
 /**
+ * The storage must hold no block; a size of 0 allocates nothing.
  * \param[out] array the storage to initialise
  * \param[in] size the number of elements (0: no block)
  * \return true on success; false if array is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_SendGoal_Response__Sequence__init(quorvel__action__DarovTask_SendGoal_Response__Sequence * array, size_t size);
+quorvel__action__DarovTask_SendGoal_Response__Sequence__init(
+  quorvel__action__DarovTask_SendGoal_Response__Sequence * array,
+  size_t size);
 
-/// Finalise every element of a quorvel__action__DarovTask_SendGoal_Response__Sequence and free its block.
+/// Finalise a DarovTask_SendGoal_Response sequence: its elements, spares included, and its block.
 /**
+ * Afterwards the sequence is empty (no block) and may be finalised or
+ * initialised again. A record whose `data`, `size` and `capacity`
+ * contradict each other stops the process with a failed assertion.
  * \param[inout] array an initialised sequence, or null (nothing happens)
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_SendGoal_Response__Sequence__fini(quorvel__action__DarovTask_SendGoal_Response__Sequence * array);
+quorvel__action__DarovTask_SendGoal_Response__Sequence__fini(
+  quorvel__action__DarovTask_SendGoal_Response__Sequence * array);
 
-/// Allocate and initialise a quorvel__action__DarovTask_SendGoal_Response__Sequence of `size` records on the heap.
+/// Allocate and initialise a sequence of `size` DarovTask_SendGoal_Response records on the heap.
 /**
  * \param[in] size the number of elements
- * \return the new sequence, to be released with quorvel__action__DarovTask_SendGoal_Response__Sequence__destroy(),
- *   or null if an allocation failed
+ * \return the new sequence, to be released with its __Sequence__destroy(), or
+ *   null if an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_SendGoal_Response__Sequence *
 quorvel__action__DarovTask_SendGoal_Response__Sequence__create(size_t size);
 
-/// Finalise and free a sequence obtained from quorvel__action__DarovTask_SendGoal_Response__Sequence__create().
+/// Finalise and free a sequence obtained from its __Sequence__create().
 /**
  * \param[in] array the sequence, or null
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_SendGoal_Response__Sequence__destroy(quorvel__action__DarovTask_SendGoal_Response__Sequence * array);
+quorvel__action__DarovTask_SendGoal_Response__Sequence__destroy(
+  quorvel__action__DarovTask_SendGoal_Response__Sequence * array);
 
-/// Whether two quorvel__action__DarovTask_SendGoal_Response__Sequence have the same size and equal elements.
+/// Whether two DarovTask_SendGoal_Response sequences have equal sizes and elements (spares aside).
 /**
  * \param[in] lhs an initialised sequence
  * \param[in] rhs an initialised sequence
@@ -588,21 +677,27 @@ quorvel__action__DarovTask_SendGoal_Response__Sequence__destroy(quorvel__action_
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_SendGoal_Response__Sequence__are_equal(const quorvel__action__DarovTask_SendGoal_Response__Sequence * lhs, const quorvel__action__DarovTask_SendGoal_Response__Sequence * rhs);
+quorvel__action__DarovTask_SendGoal_Response__Sequence__are_equal(
+  const quorvel__action__DarovTask_SendGoal_Response__Sequence * lhs,
+  const quorvel__action__DarovTask_SendGoal_Response__Sequence * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_SendGoal_Response__Sequence into an initialised sequence, growing its block if needed.
+/// Deep-copy a DarovTask_SendGoal_Response sequence into an initialised one.
 /**
+ * The destination's block grows to exactly the source's size when it is
+ * smaller, and never shrinks: elements beyond the new size stay as spares.
  * \param[in] input the sequence to copy from
  * \param[out] output an initialised sequence whose content is replaced
  * \return true on success; false if either pointer is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_SendGoal_Response__Sequence__copy(const quorvel__action__DarovTask_SendGoal_Response__Sequence * input, quorvel__action__DarovTask_SendGoal_Response__Sequence * output);
+quorvel__action__DarovTask_SendGoal_Response__Sequence__copy(
+  const quorvel__action__DarovTask_SendGoal_Response__Sequence * input,
+  quorvel__action__DarovTask_SendGoal_Response__Sequence * output);
 
 // DarovTask_GetResult_Request
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_GetResult_Request.
+/// Initialise caller-provided storage as a DarovTask_GetResult_Request record.
 /**
  * Texts and sequences start empty; numbers and flags are left as they are.
  * Must not be called on a record that is already initialised.
@@ -612,34 +707,37 @@ quorvel__action__DarovTask_SendGoal_Response__Sequence__copy(const quorvel__acti
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_GetResult_Request__init(quorvel__action__DarovTask_GetResult_Request * msg);
+quorvel__action__DarovTask_GetResult_Request__init(
+  quorvel__action__DarovTask_GetResult_Request * msg);
 
-/// Release what a quorvel__action__DarovTask_GetResult_Request owns; the storage stays the caller's.
+/// Release what a DarovTask_GetResult_Request record owns; the storage stays the caller's.
 /**
  * \param[inout] msg an initialised record, or null (nothing happens)
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_GetResult_Request__fini(quorvel__action__DarovTask_GetResult_Request * msg);
+quorvel__action__DarovTask_GetResult_Request__fini(
+  quorvel__action__DarovTask_GetResult_Request * msg);
 
-/// Allocate a zero-filled, initialised quorvel__action__DarovTask_GetResult_Request on the heap.
+/// Allocate a zero-filled, initialised DarovTask_GetResult_Request record on the heap.
 /**
- * \return the new record, to be released with quorvel__action__DarovTask_GetResult_Request__destroy(),
- *   or null if an allocation failed
+ * \return the new record, to be released with its __destroy(), or null if
+ *   an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_GetResult_Request *
 quorvel__action__DarovTask_GetResult_Request__create(void);
 
-/// Finalise and free a record obtained from quorvel__action__DarovTask_GetResult_Request__create().
+/// Finalise and free a record obtained from its __create().
 /**
  * \param[in] msg the record, or null
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_GetResult_Request__destroy(quorvel__action__DarovTask_GetResult_Request * msg);
+quorvel__action__DarovTask_GetResult_Request__destroy(
+  quorvel__action__DarovTask_GetResult_Request * msg);
 
-/// Whether two quorvel__action__DarovTask_GetResult_Request records are equal, member by member.
+/// Whether two DarovTask_GetResult_Request records are equal, member by member.
 /**
  * \param[in] lhs an initialised record
  * \param[in] rhs an initialised record
@@ -647,9 +745,11 @@ quorvel__action__DarovTask_GetResult_Request__destroy(quorvel__action__DarovTask
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_GetResult_Request__are_equal(const quorvel__action__DarovTask_GetResult_Request * lhs, const quorvel__action__DarovTask_GetResult_Request * rhs);
+quorvel__action__DarovTask_GetResult_Request__are_equal(
+  const quorvel__action__DarovTask_GetResult_Request * lhs,
+  const quorvel__action__DarovTask_GetResult_Request * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_GetResult_Request into an initialised record.
+/// Deep-copy a DarovTask_GetResult_Request record into an initialised one.
 /**
  * \param[in] input the record to copy from
  * \param[out] output an initialised record whose members are replaced
@@ -658,45 +758,55 @@ quorvel__action__DarovTask_GetResult_Request__are_equal(const quorvel__action__D
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_GetResult_Request__copy(const quorvel__action__DarovTask_GetResult_Request * input, quorvel__action__DarovTask_GetResult_Request * output);
+quorvel__action__DarovTask_GetResult_Request__copy(
+  const quorvel__action__DarovTask_GetResult_Request * input,
+  quorvel__action__DarovTask_GetResult_Request * output);
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_GetResult_Request__Sequence of `size` initialised records.
+/// Initialise caller-provided storage as a sequence of `size` DarovTask_GetResult_Request records.
 /**
+ * The storage must hold no block; a size of 0 allocates nothing.
  * \param[out] array the storage to initialise
  * \param[in] size the number of elements (0: no block)
  * \return true on success; false if array is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_GetResult_Request__Sequence__init(quorvel__action__DarovTask_GetResult_Request__Sequence * array, size_t size);
+quorvel__action__DarovTask_GetResult_Request__Sequence__init(
+  quorvel__action__DarovTask_GetResult_Request__Sequence * array,
+  size_t size);
 
-/// Finalise every element of a quorvel__action__DarovTask_GetResult_Request__Sequence and free its block.
+/// Finalise a DarovTask_GetResult_Request sequence: its elements, spares included, and its block.
 /**
+ * Afterwards the sequence is empty (no block) and may be finalised or
+ * initialised again. A record whose `data`, `size` and `capacity`
+ * contradict each other stops the process with a failed assertion.
  * \param[inout] array an initialised sequence, or null (nothing happens)
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_GetResult_Request__Sequence__fini(quorvel__action__DarovTask_GetResult_Request__Sequence * array);
+quorvel__action__DarovTask_GetResult_Request__Sequence__fini(
+  quorvel__action__DarovTask_GetResult_Request__Sequence * array);
 
-/// Allocate and initialise a quorvel__action__DarovTask_GetResult_Request__Sequence of `size` records on the heap.
+/// Allocate and initialise a sequence of `size` DarovTask_GetResult_Request records on the heap.
 /**
  * \param[in] size the number of elements
- * \return the new sequence, to be released with quorvel__action__DarovTask_GetResult_Request__Sequence__destroy(),
- *   or null if an allocation failed
+ * \return the new sequence, to be released with its __Sequence__destroy(), or
+ *   null if an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_GetResult_Request__Sequence *
 quorvel__action__DarovTask_GetResult_Request__Sequence__create(size_t size);
 
-/// Finalise and free a sequence obtained from quorvel__action__DarovTask_GetResult_Request__Sequence__create().
+/// Finalise and free a sequence obtained from its __Sequence__create().
 /**
  * \param[in] array the sequence, or null
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_GetResult_Request__Sequence__destroy(quorvel__action__DarovTask_GetResult_Request__Sequence * array);
+quorvel__action__DarovTask_GetResult_Request__Sequence__destroy(
+  quorvel__action__DarovTask_GetResult_Request__Sequence * array);
 
-/// Whether two quorvel__action__DarovTask_GetResult_Request__Sequence have the same size and equal elements.
+/// Whether two DarovTask_GetResult_Request sequences have equal sizes and elements (spares aside).
 /**
  * \param[in] lhs an initialised sequence
  * \param[in] rhs an initialised sequence
@@ -704,21 +814,27 @@ quorvel__action__DarovTask_GetResult_Request__Sequence__destroy(quorvel__action_
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_GetResult_Request__Sequence__are_equal(const quorvel__action__DarovTask_GetResult_Request__Sequence * lhs, const quorvel__action__DarovTask_GetResult_Request__Sequence * rhs);
+quorvel__action__DarovTask_GetResult_Request__Sequence__are_equal(
+  const quorvel__action__DarovTask_GetResult_Request__Sequence * lhs,
+  const quorvel__action__DarovTask_GetResult_Request__Sequence * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_GetResult_Request__Sequence into an initialised sequence, growing its block if needed.
+/// Deep-copy a DarovTask_GetResult_Request sequence into an initialised one.
 /**
+ * The destination's block grows to exactly the source's size when it is
+ * smaller, and never shrinks: elements beyond the new size stay as spares.
  * \param[in] input the sequence to copy from
  * \param[out] output an initialised sequence whose content is replaced
  * \return true on success; false if either pointer is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_GetResult_Request__Sequence__copy(const quorvel__action__DarovTask_GetResult_Request__Sequence * input, quorvel__action__DarovTask_GetResult_Request__Sequence * output);
+quorvel__action__DarovTask_GetResult_Request__Sequence__copy(
+  const quorvel__action__DarovTask_GetResult_Request__Sequence * input,
+  quorvel__action__DarovTask_GetResult_Request__Sequence * output);
 
 // DarovTask_GetResult_Response
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_GetResult_Response.
+/// Initialise caller-provided storage as a DarovTask_GetResult_Response record.
 /**
  * Texts and sequences start empty; numbers and flags are left as they are.
  * Must not be called on a record that is already initialised.
@@ -728,34 +844,37 @@ quorvel__action__DarovTask_GetResult_Request__Sequence__copy(const quorvel__acti
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_GetResult_Response__init(quorvel__action__DarovTask_GetResult_Response * msg);
+quorvel__action__DarovTask_GetResult_Response__init(
+  quorvel__action__DarovTask_GetResult_Response * msg);
 
-/// Release what a quorvel__action__DarovTask_GetResult_Response owns; the storage stays the caller's.
+/// Release what a DarovTask_GetResult_Response record owns; the storage stays the caller's.
 /**
  * \param[inout] msg an initialised record, or null (nothing happens)
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_GetResult_Response__fini(quorvel__action__DarovTask_GetResult_Response * msg);
+quorvel__action__DarovTask_GetResult_Response__fini(
+  quorvel__action__DarovTask_GetResult_Response * msg);
 
-/// Allocate a zero-filled, initialised quorvel__action__DarovTask_GetResult_Response on the heap.
+/// Allocate a zero-filled, initialised DarovTask_GetResult_Response record on the heap.
 /**
- * \return the new record, to be released with quorvel__action__DarovTask_GetResult_Response__destroy(),
- *   or null if an allocation failed
+ * \return the new record, to be released with its __destroy(), or null if
+ *   an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_GetResult_Response *
 quorvel__action__DarovTask_GetResult_Response__create(void);
 
-/// Finalise and free a record obtained from quorvel__action__DarovTask_GetResult_Response__create().
+/// Finalise and free a record obtained from its __create().
 /**
  * \param[in] msg the record, or null
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_GetResult_Response__destroy(quorvel__action__DarovTask_GetResult_Response * msg);
+quorvel__action__DarovTask_GetResult_Response__destroy(
+  quorvel__action__DarovTask_GetResult_Response * msg);
 
-/// Whether two quorvel__action__DarovTask_GetResult_Response records are equal, member by member.
+/// Whether two DarovTask_GetResult_Response records are equal, member by member.
 /**
  * \param[in] lhs an initialised record
  * \param[in] rhs an initialised record
@@ -763,9 +882,11 @@ quorvel__action__DarovTask_GetResult_Response__destroy(quorvel__action__DarovTas
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_GetResult_Response__are_equal(const quorvel__action__DarovTask_GetResult_Response * lhs, const quorvel__action__DarovTask_GetResult_Response * rhs);
+quorvel__action__DarovTask_GetResult_Response__are_equal(
+  const quorvel__action__DarovTask_GetResult_Response * lhs,
+  const quorvel__action__DarovTask_GetResult_Response * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_GetResult_Response into an initialised record.
+/// Deep-copy a DarovTask_GetResult_Response record into an initialised one.
 /**
  * \param[in] input the record to copy from
  * \param[out] output an initialised record whose members are replaced
@@ -774,45 +895,55 @@ quorvel__action__DarovTask_GetResult_Response__are_equal(const quorvel__action__
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_GetResult_Response__copy(const quorvel__action__DarovTask_GetResult_Response * input, quorvel__action__DarovTask_GetResult_Response * output);
+quorvel__action__DarovTask_GetResult_Response__copy(
+  const quorvel__action__DarovTask_GetResult_Response * input,
+  quorvel__action__DarovTask_GetResult_Response * output);
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_GetResult_Response__Sequence of `size` initialised records.
+/// Initialise caller-provided storage as a sequence of `size` DarovTask_GetResult_Response records.
 /**
+ * The storage must hold no block; a size of 0 allocates nothing.
  * \param[out] array the storage to initialise
  * \param[in] size the number of elements (0: no block)
  * \return true on success; false if array is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_GetResult_Response__Sequence__init(quorvel__action__DarovTask_GetResult_Response__Sequence * array, size_t size);
+quorvel__action__DarovTask_GetResult_Response__Sequence__init(
+  quorvel__action__DarovTask_GetResult_Response__Sequence * array,
+  size_t size);
 
-/// Finalise every element of a quorvel__action__DarovTask_GetResult_Response__Sequence and free its block.
+/// Finalise a DarovTask_GetResult_Response sequence: its elements, spares included, and its block.
 /**
+ * Afterwards the sequence is empty (no block) and may be finalised or
+ * initialised again. A record whose `data`, `size` and `capacity`
+ * contradict each other stops the process with a failed assertion.
  * \param[inout] array an initialised sequence, or null (nothing happens)
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_GetResult_Response__Sequence__fini(quorvel__action__DarovTask_GetResult_Response__Sequence * array);
+quorvel__action__DarovTask_GetResult_Response__Sequence__fini(
+  quorvel__action__DarovTask_GetResult_Response__Sequence * array);
 
-/// Allocate and initialise a quorvel__action__DarovTask_GetResult_Response__Sequence of `size` records on the heap.
+/// Allocate and initialise a sequence of `size` DarovTask_GetResult_Response records on the heap.
 /**
  * \param[in] size the number of elements
- * \return the new sequence, to be released with quorvel__action__DarovTask_GetResult_Response__Sequence__destroy(),
- *   or null if an allocation failed
+ * \return the new sequence, to be released with its __Sequence__destroy(), or
+ *   null if an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_GetResult_Response__Sequence *
 quorvel__action__DarovTask_GetResult_Response__Sequence__create(size_t size);
 
-/// Finalise and free a sequence obtained from quorvel__action__DarovTask_GetResult_Response__Sequence__create().
+/// Finalise and free a sequence obtained from its __Sequence__create().
 /**
  * \param[in] array the sequence, or null
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_GetResult_Response__Sequence__destroy(quorvel__action__DarovTask_GetResult_Response__Sequence * array);
+quorvel__action__DarovTask_GetResult_Response__Sequence__destroy(
+  quorvel__action__DarovTask_GetResult_Response__Sequence * array);
 
-/// Whether two quorvel__action__DarovTask_GetResult_Response__Sequence have the same size and equal elements.
+/// Whether two DarovTask_GetResult_Response sequences have equal sizes and elements (spares aside).
 /**
  * \param[in] lhs an initialised sequence
  * \param[in] rhs an initialised sequence
@@ -820,21 +951,27 @@ quorvel__action__DarovTask_GetResult_Response__Sequence__destroy(quorvel__action
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_GetResult_Response__Sequence__are_equal(const quorvel__action__DarovTask_GetResult_Response__Sequence * lhs, const quorvel__action__DarovTask_GetResult_Response__Sequence * rhs);
+quorvel__action__DarovTask_GetResult_Response__Sequence__are_equal(
+  const quorvel__action__DarovTask_GetResult_Response__Sequence * lhs,
+  const quorvel__action__DarovTask_GetResult_Response__Sequence * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_GetResult_Response__Sequence into an initialised sequence, growing its block if needed.
+/// Deep-copy a DarovTask_GetResult_Response sequence into an initialised one.
 /**
+ * The destination's block grows to exactly the source's size when it is
+ * smaller, and never shrinks: elements beyond the new size stay as spares.
  * \param[in] input the sequence to copy from
  * \param[out] output an initialised sequence whose content is replaced
  * \return true on success; false if either pointer is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_GetResult_Response__Sequence__copy(const quorvel__action__DarovTask_GetResult_Response__Sequence * input, quorvel__action__DarovTask_GetResult_Response__Sequence * output);
+quorvel__action__DarovTask_GetResult_Response__Sequence__copy(
+  const quorvel__action__DarovTask_GetResult_Response__Sequence * input,
+  quorvel__action__DarovTask_GetResult_Response__Sequence * output);
 
 // DarovTask_FeedbackMessage
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_FeedbackMessage.
+/// Initialise caller-provided storage as a DarovTask_FeedbackMessage record.
 /**
  * Texts and sequences start empty; numbers and flags are left as they are.
  * Must not be called on a record that is already initialised.
@@ -846,7 +983,7 @@ ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
 quorvel__action__DarovTask_FeedbackMessage__init(quorvel__action__DarovTask_FeedbackMessage * msg);
 
-/// Release what a quorvel__action__DarovTask_FeedbackMessage owns; the storage stays the caller's.
+/// Release what a DarovTask_FeedbackMessage record owns; the storage stays the caller's.
 /**
  * \param[inout] msg an initialised record, or null (nothing happens)
  */
@@ -854,24 +991,25 @@ ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
 quorvel__action__DarovTask_FeedbackMessage__fini(quorvel__action__DarovTask_FeedbackMessage * msg);
 
-/// Allocate a zero-filled, initialised quorvel__action__DarovTask_FeedbackMessage on the heap.
+/// Allocate a zero-filled, initialised DarovTask_FeedbackMessage record on the heap.
 /**
- * \return the new record, to be released with quorvel__action__DarovTask_FeedbackMessage__destroy(),
- *   or null if an allocation failed
+ * \return the new record, to be released with its __destroy(), or null if
+ *   an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_FeedbackMessage *
 quorvel__action__DarovTask_FeedbackMessage__create(void);
 
-/// Finalise and free a record obtained from quorvel__action__DarovTask_FeedbackMessage__create().
+/// Finalise and free a record obtained from its __create().
 /**
  * \param[in] msg the record, or null
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_FeedbackMessage__destroy(quorvel__action__DarovTask_FeedbackMessage * msg);
+quorvel__action__DarovTask_FeedbackMessage__destroy(
+  quorvel__action__DarovTask_FeedbackMessage * msg);
 
-/// Whether two quorvel__action__DarovTask_FeedbackMessage records are equal, member by member.
+/// Whether two DarovTask_FeedbackMessage records are equal, member by member.
 /**
  * \param[in] lhs an initialised record
  * \param[in] rhs an initialised record
@@ -879,9 +1017,11 @@ quorvel__action__DarovTask_FeedbackMessage__destroy(quorvel__action__DarovTask_F
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_FeedbackMessage__are_equal(const quorvel__action__DarovTask_FeedbackMessage * lhs, const quorvel__action__DarovTask_FeedbackMessage * rhs);
+quorvel__action__DarovTask_FeedbackMessage__are_equal(
+  const quorvel__action__DarovTask_FeedbackMessage * lhs,
+  const quorvel__action__DarovTask_FeedbackMessage * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_FeedbackMessage into an initialised record.
+/// Deep-copy a DarovTask_FeedbackMessage record into an initialised one.
 /**
  * \param[in] input the record to copy from
  * \param[out] output an initialised record whose members are replaced
@@ -890,45 +1030,55 @@ quorvel__action__DarovTask_FeedbackMessage__are_equal(const quorvel__action__Dar
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_FeedbackMessage__copy(const quorvel__action__DarovTask_FeedbackMessage * input, quorvel__action__DarovTask_FeedbackMessage * output);
+quorvel__action__DarovTask_FeedbackMessage__copy(
+  const quorvel__action__DarovTask_FeedbackMessage * input,
+  quorvel__action__DarovTask_FeedbackMessage * output);
 
-/// Initialise caller-provided storage as a quorvel__action__DarovTask_FeedbackMessage__Sequence of `size` initialised records.
+/// Initialise caller-provided storage as a sequence of `size` DarovTask_FeedbackMessage records.
 /**
+ * The storage must hold no block; a size of 0 allocates nothing.
  * \param[out] array the storage to initialise
  * \param[in] size the number of elements (0: no block)
  * \return true on success; false if array is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_FeedbackMessage__Sequence__init(quorvel__action__DarovTask_FeedbackMessage__Sequence * array, size_t size);
+quorvel__action__DarovTask_FeedbackMessage__Sequence__init(
+  quorvel__action__DarovTask_FeedbackMessage__Sequence * array,
+  size_t size);
 
-/// Finalise every element of a quorvel__action__DarovTask_FeedbackMessage__Sequence and free its block.
+/// Finalise a DarovTask_FeedbackMessage sequence: its elements, spares included, and its block.
 /**
+ * Afterwards the sequence is empty (no block) and may be finalised or
+ * initialised again. A record whose `data`, `size` and `capacity`
+ * contradict each other stops the process with a failed assertion.
  * \param[inout] array an initialised sequence, or null (nothing happens)
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_FeedbackMessage__Sequence__fini(quorvel__action__DarovTask_FeedbackMessage__Sequence * array);
+quorvel__action__DarovTask_FeedbackMessage__Sequence__fini(
+  quorvel__action__DarovTask_FeedbackMessage__Sequence * array);
 
-/// Allocate and initialise a quorvel__action__DarovTask_FeedbackMessage__Sequence of `size` records on the heap.
+/// Allocate and initialise a sequence of `size` DarovTask_FeedbackMessage records on the heap.
 /**
  * \param[in] size the number of elements
- * \return the new sequence, to be released with quorvel__action__DarovTask_FeedbackMessage__Sequence__destroy(),
- *   or null if an allocation failed
+ * \return the new sequence, to be released with its __Sequence__destroy(), or
+ *   null if an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 quorvel__action__DarovTask_FeedbackMessage__Sequence *
 quorvel__action__DarovTask_FeedbackMessage__Sequence__create(size_t size);
 
-/// Finalise and free a sequence obtained from quorvel__action__DarovTask_FeedbackMessage__Sequence__create().
+/// Finalise and free a sequence obtained from its __Sequence__create().
 /**
  * \param[in] array the sequence, or null
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 void
-quorvel__action__DarovTask_FeedbackMessage__Sequence__destroy(quorvel__action__DarovTask_FeedbackMessage__Sequence * array);
+quorvel__action__DarovTask_FeedbackMessage__Sequence__destroy(
+  quorvel__action__DarovTask_FeedbackMessage__Sequence * array);
 
-/// Whether two quorvel__action__DarovTask_FeedbackMessage__Sequence have the same size and equal elements.
+/// Whether two DarovTask_FeedbackMessage sequences have equal sizes and elements (spares aside).
 /**
  * \param[in] lhs an initialised sequence
  * \param[in] rhs an initialised sequence
@@ -936,17 +1086,23 @@ quorvel__action__DarovTask_FeedbackMessage__Sequence__destroy(quorvel__action__D
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_FeedbackMessage__Sequence__are_equal(const quorvel__action__DarovTask_FeedbackMessage__Sequence * lhs, const quorvel__action__DarovTask_FeedbackMessage__Sequence * rhs);
+quorvel__action__DarovTask_FeedbackMessage__Sequence__are_equal(
+  const quorvel__action__DarovTask_FeedbackMessage__Sequence * lhs,
+  const quorvel__action__DarovTask_FeedbackMessage__Sequence * rhs);
 
-/// Deep-copy a quorvel__action__DarovTask_FeedbackMessage__Sequence into an initialised sequence, growing its block if needed.
+/// Deep-copy a DarovTask_FeedbackMessage sequence into an initialised one.
 /**
+ * The destination's block grows to exactly the source's size when it is
+ * smaller, and never shrinks: elements beyond the new size stay as spares.
  * \param[in] input the sequence to copy from
  * \param[out] output an initialised sequence whose content is replaced
  * \return true on success; false if either pointer is null or an allocation failed
  */
 ROSIDL_GENERATOR_C_PUBLIC_quorvel
 bool
-quorvel__action__DarovTask_FeedbackMessage__Sequence__copy(const quorvel__action__DarovTask_FeedbackMessage__Sequence * input, quorvel__action__DarovTask_FeedbackMessage__Sequence * output);
+quorvel__action__DarovTask_FeedbackMessage__Sequence__copy(
+  const quorvel__action__DarovTask_FeedbackMessage__Sequence * input,
+  quorvel__action__DarovTask_FeedbackMessage__Sequence * output);
 
 #ifdef __cplusplus
 }

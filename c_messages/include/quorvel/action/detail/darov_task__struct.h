@@ -42,7 +42,7 @@ typedef struct quorvel__action__DarovTask_Goal__Sequence
   quorvel__action__DarovTask_Goal * data;
   /// Number of elements that make up the content, counted from the first.
   size_t size;
-  /// Number of records in the block.
+  /// Number of initialised records in the block; those from `size` on are spares.
   size_t capacity;
 } quorvel__action__DarovTask_Goal__Sequence;
 
@@ -62,7 +62,7 @@ typedef struct quorvel__action__DarovTask_Result__Sequence
   quorvel__action__DarovTask_Result * data;
   /// Number of elements that make up the content, counted from the first.
   size_t size;
-  /// Number of records in the block.
+  /// Number of initialised records in the block; those from `size` on are spares.
   size_t capacity;
 } quorvel__action__DarovTask_Result__Sequence;
 
@@ -80,7 +80,7 @@ typedef struct quorvel__action__DarovTask_Feedback__Sequence
   quorvel__action__DarovTask_Feedback * data;
   /// Number of elements that make up the content, counted from the first.
   size_t size;
-  /// Number of records in the block.
+  /// Number of initialised records in the block; those from `size` on are spares.
   size_t capacity;
 } quorvel__action__DarovTask_Feedback__Sequence;
 
@@ -100,7 +100,7 @@ typedef struct quorvel__action__DarovTask_SendGoal_Request__Sequence
   quorvel__action__DarovTask_SendGoal_Request * data;
   /// Number of elements that make up the content, counted from the first.
   size_t size;
-  /// Number of records in the block.
+  /// Number of initialised records in the block; those from `size` on are spares.
   size_t capacity;
 } quorvel__action__DarovTask_SendGoal_Request__Sequence;
 
@@ -120,7 +120,7 @@ typedef struct quorvel__action__DarovTask_SendGoal_Response__Sequence
   quorvel__action__DarovTask_SendGoal_Response * data;
   /// Number of elements that make up the content, counted from the first.
   size_t size;
-  /// Number of records in the block.
+  /// Number of initialised records in the block; those from `size` on are spares.
   size_t capacity;
 } quorvel__action__DarovTask_SendGoal_Response__Sequence;
 
@@ -138,7 +138,7 @@ typedef struct quorvel__action__DarovTask_GetResult_Request__Sequence
   quorvel__action__DarovTask_GetResult_Request * data;
   /// Number of elements that make up the content, counted from the first.
   size_t size;
-  /// Number of records in the block.
+  /// Number of initialised records in the block; those from `size` on are spares.
   size_t capacity;
 } quorvel__action__DarovTask_GetResult_Request__Sequence;
 
@@ -158,7 +158,7 @@ typedef struct quorvel__action__DarovTask_GetResult_Response__Sequence
   quorvel__action__DarovTask_GetResult_Response * data;
   /// Number of elements that make up the content, counted from the first.
   size_t size;
-  /// Number of records in the block.
+  /// Number of initialised records in the block; those from `size` on are spares.
   size_t capacity;
 } quorvel__action__DarovTask_GetResult_Response__Sequence;
 
@@ -178,7 +178,7 @@ typedef struct quorvel__action__DarovTask_FeedbackMessage__Sequence
   quorvel__action__DarovTask_FeedbackMessage * data;
   /// Number of elements that make up the content, counted from the first.
   size_t size;
-  /// Number of records in the block.
+  /// Number of initialised records in the block; those from `size` on are spares.
   size_t capacity;
 } quorvel__action__DarovTask_FeedbackMessage__Sequence;
 
