@@ -14,6 +14,7 @@
 
 #include "quorvel/action/detail/darov_task__struct.h"
 #include "quorvel/msg/rosidl_generator_c__visibility_control.h"
+#include "rosidl_runtime_c/visibility_control.h"
 
 #ifdef __cplusplus
 extern "C"
