@@ -14,7 +14,6 @@
 #include "builtin_interfaces/msg/time.h"
 #include "qv/c_members.h"
 #include "qv/descriptions.h"
-#include "qv/members_with.h"
 #include "qv/record_members.h"
 #include "qv/record_ops.h"
 #include "unique_identifier_msgs/msg/uuid.h"
@@ -50,15 +49,7 @@ QV_DEFINE_VALUE_OPS(builtin_interfaces__msg__Time)
     #TYPE " has no member beyond its description");
 QV_QUORVEL_MESSAGES(QV_CHECK_RECORD)
 
-// The member table of each record (rows as qv/record_members.h makes them,
-// the record named by the context rather than by QV_RECORD) and its twelve
-// functions.
-#define QV_MEMBER_ROW_OF(RECORD, NAME, KIND, ARGUMENTS) \
-  {offsetof(RECORD, NAME), QV_RECORD_MEMBER_OPS_ ## KIND ARGUMENTS},
+// The member table of each record and its twelve functions.
 #define QV_DEFINE_FUNCTIONS(PACKAGE, SUBFOLDER, TYPE) \
-  static const qv_member PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __qv_members[] = { \
-    QV_MEMBERS_WITH(PACKAGE, SUBFOLDER, TYPE, QV_MEMBER_ROW_OF, QV_C_NAME(PACKAGE, SUBFOLDER, TYPE)) \
-  }; \
-  QV_DEFINE_MESSAGE_FUNCTIONS(QV_EXPORT, QV_C_NAME(PACKAGE, SUBFOLDER, TYPE), \
-    PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __qv_members)
+  QV_DEFINE_DESCRIBED_FUNCTIONS(QV_EXPORT, PACKAGE, SUBFOLDER, TYPE)
 QV_QUORVEL_MESSAGES(QV_DEFINE_FUNCTIONS)

@@ -17,12 +17,9 @@
 
 #include "qv/c_members.h"
 #include "qv/descriptions.h"
-#include "qv/members_with.h"
 
 // Applying a macro to each item of a list of up to eight parenthesised
-// argument lists. The member lists come through qv/members_with.h, a
-// family of macros of their own, so that a macro applied to each type may
-// expand a member list.
+// argument lists.
 #define QV_LEGACY_EIGHTH(_1, _2, _3, _4, _5, _6, _7, _8, N, ...) N
 
 // QV_LEGACY_TYPES_EACH(MACRO, (ARGUMENTS)...): MACRO ARGUMENTS for each item.
