@@ -31,11 +31,17 @@ namespace fastrtps_c
 
 using cdr::Cdr;
 
-// A refusal: one fixed text on standard error, in a single write, and false.
-inline bool refuse(const std::string & text)
+// A refusal: one text on standard error, in a single write, and false.
+[[gnu::cold]] inline bool refuse(const char * text)
 {
-  std::fputs(text.c_str(), stderr);
+  std::fputs(text, stderr);
   return false;
+}
+
+// A refusal that names the member.
+[[gnu::cold]] inline bool refuse(const char * before, const char * field, const char * after)
+{
+  return refuse((std::string(before) + field + after).c_str());
 }
 
 struct Storage
@@ -67,7 +73,7 @@ struct Storage
     if (!rosidl_runtime_c__String__assignn(
         &string, received.data, strnlen(received.data, received.length)))
     {
-      return refuse(std::string("failed to assign string into field '") + field + "'\n");
+      return refuse("failed to assign string into field '", field, "'\n");
     }
     return true;
   }
@@ -89,7 +95,7 @@ struct Storage
       rosidl_runtime_c__float__Sequence__fini(&sequence);
     }
     if (!rosidl_runtime_c__float__Sequence__init(&sequence, count)) {
-      return refuse(std::string("failed to create array for field '") + field + "'");
+      return refuse("failed to create array for field '", field, "'");
     }
     if (count > 0) {
       cdr.deserializeArray(sequence.data, count);
@@ -110,7 +116,7 @@ template<class Record>
 using Walk = cdr::Walk<Storage, Record>;
 
 // A nested type of another library: its callbacks through its handle
-// (looked up at every use, as another library's handle is only known once
+// (looked up on first use, as another library's handle is only known once
 // that library is loaded) and its exported size functions.
 template<class Record, const rosidl_message_type_support_t * (*handle)(),
   size_t (*size_function)(const void *, size_t), size_t (*max_size_function)(bool &, bool &, size_t)>
@@ -118,7 +124,9 @@ struct ForeignType
 {
   static const message_type_support_callbacks_t & callbacks()
   {
-    return *static_cast<const message_type_support_callbacks_t *>(handle()->data);
+    static const message_type_support_callbacks_t & found =
+      *static_cast<const message_type_support_callbacks_t *>(handle()->data);
+    return found;
   }
   static bool write(Cdr & cdr, const Record & record) {return callbacks().cdr_serialize(&record, cdr);}
   static bool read(Cdr & cdr, Record & record) {return callbacks().cdr_deserialize(cdr, &record);}
