@@ -138,20 +138,6 @@ inline uint32_t read_checked_count(Cdr & cdr, size_t element_octets)
   return count;
 }
 
-// Runs `write`; if the stream throws, puts it back to where it stood before
-// and re-raises the same exception.
-template<class Write>
-void write_or_rewind(Cdr & cdr, Write && write)
-{
-  Cdr::state start(cdr);
-  try {
-    write();
-  } catch (eprosima::fastcdr::exception::Exception & failure) {
-    cdr.setState(start);
-    failure.raise();
-  }
-}
-
 // ---------------------------------------------------------------------------
 // A record's members.
 
@@ -330,18 +316,26 @@ struct Rule<Kind::FLOAT32_SEQUENCE, Binding, Member>
   {
     const float * elements = Binding::elements(sequence);
     const size_t count = Binding::count(sequence);
-    const auto write_all = [&] {
-        cdr.serialize(static_cast<uint32_t>(count));
-        if (count > 0) {
-          cdr.serializeArray(elements, count);
-        }
-      };
     if constexpr (Binding::kRewindFailedElements) {
-      write_or_rewind(cdr, write_all);
+      Cdr::state count_start(cdr);
+      cdr.serialize(static_cast<uint32_t>(count));
+      try {
+        write_elements(cdr, elements, count);
+      } catch (eprosima::fastcdr::exception::Exception & failure) {
+        cdr.setState(count_start);
+        failure.raise();
+      }
     } else {
-      write_all();
+      cdr.serialize(static_cast<uint32_t>(count));
+      write_elements(cdr, elements, count);
     }
     return true;
+  }
+  static void write_elements(Cdr & cdr, const float * elements, size_t count)
+  {
+    if (count > 0) {
+      cdr.serializeArray(elements, count);
+    }
   }
   static bool read(Cdr & cdr, Member & sequence, const char * field)
   {
