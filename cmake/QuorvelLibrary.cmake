@@ -20,6 +20,14 @@ function(quorvel_installed_library target package)
   else()
     add_library(${target} SHARED ${arg_SOURCES})
     set(scope PUBLIC)
+    # Small messages are dominated by call overhead. A library's calls to
+    # its own exported functions bind within it (no one replaces them at
+    # run time: ROS 2 loads one library per type support), and calls into
+    # other libraries (Fast-CDR, nested types' libraries) load the
+    # target's address from the GOT instead of jumping through a PLT stub.
+    target_compile_options(${target} PRIVATE
+      "$<$<COMPILE_LANG_AND_ID:C,GNU,Clang>:-fno-semantic-interposition;-fno-plt>"
+      "$<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>:-fno-semantic-interposition;-fno-plt>")
   endif()
   add_library(${package}::${target} ALIAS ${target})
   foreach(folder IN LISTS arg_INCLUDE)

@@ -1,168 +1,117 @@
 // The FastRTPS C++ type support of the action quorvel/action/DarovTask:
-// the members of each record, and from them the four exported functions,
-// the untyped callbacks, the callbacks record, the handle and its two
-// accessors of each message type, and the handle of each service.
+// per message type its four exported functions, its callbacks record and
+// the two accessors of its handle; per service the two accessors of its
+// handle. Everything is made from the descriptions of qv/descriptions.h by
+// the CDR core (qv/cdr_core.hpp) and its C++ binding.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 // The standard streams stay initialised for as long as this library is
 // loaded, so code that runs while it unloads may still use them.
 #include <iostream>
+#include <string>
+#include <type_traits>
+#include <vector>
 
-#include "cdr_members.hpp"
+#include "builtin_interfaces/msg/detail/time__rosidl_typesupport_fastrtps_cpp.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
-#include "qv/legacy_lists.h"
+#include "quorvel/action/detail/darov_task__struct.hpp"
+#include "qv/descriptions.h"
+#include "qv/fastrtps_cpp_binding.hpp"
+#include "qv/handles.hpp"
 #include "rosidl_typesupport_fastrtps_cpp/identifier.hpp"
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
 #include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
+#include "unique_identifier_msgs/msg/detail/uuid__rosidl_typesupport_fastrtps_cpp.hpp"
 
-namespace quorvel
-{
-namespace action
-{
-namespace typesupport_fastrtps_cpp
-{
-namespace detail
-{
+// The nested types of other packages, through their libraries.
+QV_STANDIN_MESSAGES(QV_FASTRTPS_CPP_FOREIGN)
 
-// The members of each record, in declaration order: the one place that
-// says what goes on the wire.
-#define QUORVEL__FASTRTPS_CPP__MEMBERS(TYPE, ...) \
-  template<> \
-  struct Members<TYPE> \
+// The package's own types: their walks, inlined where one nests another.
+QV_QUORVEL_MESSAGES(QV_FASTRTPS_CPP_MEMBERS)
+
+// The written-out C++ records hold exactly the described members, in
+// order, of the described types.
+#define QV_CPP_TYPE_BOOL() bool
+#define QV_CPP_TYPE_INT8() int8_t
+#define QV_CPP_TYPE_UINT8() uint8_t
+#define QV_CPP_TYPE_INT32() int32_t
+#define QV_CPP_TYPE_UINT32() uint32_t
+#define QV_CPP_TYPE_FLOAT32() float
+#define QV_CPP_TYPE_STRING() std::string
+#define QV_CPP_TYPE_FLOAT32_SEQUENCE() std::vector<float>
+#define QV_CPP_TYPE_UINT8_ARRAY(LENGTH) std::array<uint8_t, LENGTH>
+#define QV_CPP_TYPE_MESSAGE(PACKAGE, SUBFOLDER, TYPE) QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)
+#define QV_CHECK_MEMBER_TYPE(NAME, KIND, ARGUMENTS) \
+  static_assert(std::is_same_v<decltype(Record::NAME), QV_CPP_TYPE_ ## KIND ARGUMENTS>, \
+    "member " #NAME " is not of its described type");
+#define QV_CHECK_RECORD(PACKAGE, SUBFOLDER, TYPE) \
+  struct TYPE ## _matches_its_description \
   { \
-    using R = TYPE; \
-    using list = MemberList<__VA_ARGS__>; \
+    using Record = QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE); \
+    QV_MEMBERS(PACKAGE, SUBFOLDER, TYPE, QV_CHECK_MEMBER_TYPE) \
+    static_assert(::qv::cdr::laid_out_as_listed<Record>(::qv::cdr::Members<Record>::list{}), \
+      #TYPE " does not hold the described members in order"); \
   };
 
-QUORVEL__FASTRTPS_CPP__MEMBERS(DarovTask_Goal, &R::uuid, &R::toilet_status, &R::arm2world_transform)
-QUORVEL__FASTRTPS_CPP__MEMBERS(DarovTask_Result, &R::status, &R::errmsg)
-QUORVEL__FASTRTPS_CPP__MEMBERS(DarovTask_Feedback, &R::run_stage)
-QUORVEL__FASTRTPS_CPP__MEMBERS(DarovTask_SendGoal_Request, &R::goal_id, &R::goal)
-QUORVEL__FASTRTPS_CPP__MEMBERS(DarovTask_SendGoal_Response, &R::accepted, &R::stamp)
-QUORVEL__FASTRTPS_CPP__MEMBERS(DarovTask_GetResult_Request, &R::goal_id)
-QUORVEL__FASTRTPS_CPP__MEMBERS(DarovTask_GetResult_Response, &R::status, &R::result)
-QUORVEL__FASTRTPS_CPP__MEMBERS(DarovTask_FeedbackMessage, &R::goal_id, &R::feedback)
+namespace
+{
+QV_QUORVEL_MESSAGES(QV_CHECK_RECORD)
+}  // namespace
 
-#define QUORVEL__FASTRTPS_CPP__MAX_SIZE_FUNCTION(TYPE) \
+QV_QUORVEL_MESSAGES(QV_FASTRTPS_CPP_FUNCTIONS)
+
+namespace
+{
+
+// The identifier belongs to rosidl_typesupport_fastrtps_cpp's library:
+// callers compare it by address, so the handles take it on first use.
+template<class Record>
+const rosidl_message_type_support_t * message_handle()
+{
+  static constexpr message_type_support_callbacks_t callbacks =
+    qv::fastrtps_cpp::callbacks_of<Record>();
+  static const rosidl_message_type_support_t handle =
+    qv::message_handle(rosidl_typesupport_fastrtps_cpp::typesupport_identifier, &callbacks);
+  return &handle;
+}
+
+}  // namespace
+
+// Both accessors of a message's handle.
+#define QV_MESSAGE_ACCESSORS(PACKAGE, SUBFOLDER, TYPE) \
   template<> \
-  struct MaxSizeFunction<TYPE> \
+  const rosidl_message_type_support_t * \
+  rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>() \
   { \
-    static constexpr auto value = &max_serialized_size_ ## TYPE; \
-  };
-
-QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL__FASTRTPS_CPP__MAX_SIZE_FUNCTION)
-
-// The namespace text of every callbacks and service record.
-constexpr char kNamespace[] = "quorvel::action";
-
-// The untyped callbacks: each converts its argument and forwards to the
-// exported function. Pointers are not checked: the caller passes a record
-// of the type whose callbacks record it took the callback from.
-template<class Record>
-bool serialize_untyped(const void * untyped_ros_message, Cdr & cdr)
-{
-  return cdr_serialize(*static_cast<const Record *>(untyped_ros_message), cdr);
-}
-
-template<class Record>
-bool deserialize_untyped(Cdr & cdr, void * untyped_ros_message)
-{
-  return cdr_deserialize(cdr, *static_cast<Record *>(untyped_ros_message));
-}
-
-template<class Record>
-uint32_t serialized_size_untyped(const void * untyped_ros_message)
-{
-  return static_cast<uint32_t>(
-    get_serialized_size(*static_cast<const Record *>(untyped_ros_message), 0));
-}
-
-template<class Record>
-size_t max_serialized_size_untyped(char & bounds_info)
-{
-  bool full_bounded = true;
-  bool is_plain = true;
-  const size_t octets = MaxSizeFunction<Record>::value(full_bounded, is_plain, 0);
-  bounds_info = quorvel_cdr::bounds_info(full_bounded, is_plain);
-  return octets;
-}
-
-template<class Record>
-constexpr message_type_support_callbacks_t callbacks_of(const char * name)
-{
-  return {
-    kNamespace, name, &serialize_untyped<Record>, &deserialize_untyped<Record>,
-    &serialized_size_untyped<Record>, &max_serialized_size_untyped<Record>};
-}
-
-// The identifier belongs to rosidl_typesupport_fastrtps_cpp's library and
-// is copied when this library loads: callers compare it by address.
-rosidl_message_type_support_t message_handle(const message_type_support_callbacks_t * callbacks)
-{
-  return {rosidl_typesupport_fastrtps_cpp::typesupport_identifier, callbacks,
-    &get_message_typesupport_handle_function};
-}
-
-rosidl_service_type_support_t service_handle(const service_type_support_callbacks_t * callbacks)
-{
-  return {rosidl_typesupport_fastrtps_cpp::typesupport_identifier, callbacks,
-    &get_service_typesupport_handle_function};
-}
-
-}  // namespace detail
-}  // namespace typesupport_fastrtps_cpp
-}  // namespace action
-}  // namespace quorvel
-
-// Both accessors of a handle only return its address.
-#define QUORVEL__FASTRTPS_CPP__RETURN_HANDLE(NAME) \
+    return message_handle<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>(); \
+  } \
+  extern "C" const rosidl_message_type_support_t * \
+  QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, message, PACKAGE, SUBFOLDER, TYPE)() \
   { \
-    return &quorvel::action::typesupport_fastrtps_cpp::NAME ## _handle; \
+    return message_handle<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>(); \
   }
+QV_QUORVEL_MESSAGES(QV_MESSAGE_ACCESSORS)
 
-// Everything exported for one message type. The static records are
-// complete once the library's static initialisation has run.
-#define QUORVEL__FASTRTPS_CPP__DEFINE_MESSAGE(TYPE) \
-  namespace quorvel { namespace action { namespace typesupport_fastrtps_cpp { \
-  bool cdr_serialize(const TYPE & ros_message, eprosima::fastcdr::Cdr & cdr) \
+// Both accessors of a service's handle; its record names the handles of
+// its request and response.
+#define QV_SERVICE_ACCESSORS(PACKAGE, SUBFOLDER, SERVICE) \
+  template<> \
+  const rosidl_service_type_support_t * \
+  rosidl_typesupport_fastrtps_cpp::get_service_type_support_handle<QV_CPP_NAME(PACKAGE, SUBFOLDER, SERVICE)>() \
   { \
-    return detail::write_members(ros_message, cdr, detail::Members<TYPE>::list{}); \
+    static const service_type_support_callbacks_t callbacks = { \
+      #PACKAGE "::" #SUBFOLDER, #SERVICE, \
+      QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, message, PACKAGE, SUBFOLDER, SERVICE ## _Request)(), \
+      QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, message, PACKAGE, SUBFOLDER, SERVICE ## _Response)()}; \
+    static const rosidl_service_type_support_t handle = \
+      qv::service_handle(rosidl_typesupport_fastrtps_cpp::typesupport_identifier, &callbacks); \
+    return &handle; \
   } \
-  bool cdr_deserialize(eprosima::fastcdr::Cdr & cdr, TYPE & ros_message) \
+  extern "C" const rosidl_service_type_support_t * \
+  QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, service, PACKAGE, SUBFOLDER, SERVICE)() \
   { \
-    return detail::read_members(cdr, ros_message, detail::Members<TYPE>::list{}); \
-  } \
-  size_t get_serialized_size(const TYPE & ros_message, size_t current_alignment) \
-  { \
-    return detail::members_size(ros_message, current_alignment, detail::Members<TYPE>::list{}); \
-  } \
-  size_t max_serialized_size_ ## TYPE( \
-    bool & full_bounded, bool & is_plain, size_t current_alignment) \
-  { \
-    return detail::members_max_size<TYPE>( \
-      full_bounded, is_plain, current_alignment, detail::Members<TYPE>::list{}); \
-  } \
-  namespace { \
-  constexpr message_type_support_callbacks_t TYPE ## _callbacks = \
-    detail::callbacks_of<TYPE>(#TYPE); \
-  const rosidl_message_type_support_t TYPE ## _handle = \
-    detail::message_handle(&TYPE ## _callbacks); \
-  } \
-  }}} \
-  QUORVEL__FASTRTPS_CPP__ACCESSORS(message, TYPE, QUORVEL__FASTRTPS_CPP__RETURN_HANDLE(TYPE))
-
-// A service record names the handles of its request and response, taken
-// from their exported C accessors while the library loads.
-#define QUORVEL__FASTRTPS_CPP__DEFINE_SERVICE(SERVICE, REQUEST, RESPONSE) \
-  namespace quorvel { namespace action { namespace typesupport_fastrtps_cpp { namespace { \
-  const service_type_support_callbacks_t SERVICE ## _callbacks = { \
-    detail::kNamespace, #SERVICE, \
-    QUORVEL__FASTRTPS_CPP__MESSAGE_HANDLE_FUNCTION(REQUEST)(), \
-    QUORVEL__FASTRTPS_CPP__MESSAGE_HANDLE_FUNCTION(RESPONSE)()}; \
-  const rosidl_service_type_support_t SERVICE ## _handle = \
-    detail::service_handle(&SERVICE ## _callbacks); \
-  }}}} \
-  QUORVEL__FASTRTPS_CPP__ACCESSORS(service, SERVICE, QUORVEL__FASTRTPS_CPP__RETURN_HANDLE(SERVICE))
-
-QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(QUORVEL__FASTRTPS_CPP__DEFINE_MESSAGE)
-QUORVEL__ACTION__DAROV_TASK__SERVICE_NAMES(QUORVEL__FASTRTPS_CPP__DEFINE_SERVICE)
+    return rosidl_typesupport_fastrtps_cpp::get_service_type_support_handle< \
+      QV_CPP_NAME(PACKAGE, SUBFOLDER, SERVICE)>(); \
+  }
+QV_QUORVEL_SERVICES(QV_SERVICE_ACCESSORS)

@@ -12,7 +12,8 @@ function(quorvel_standin_fastrtps_cpp PACKAGE TYPE FILE)
   quorvel_standin_library(${PACKAGE} rosidl_typesupport_fastrtps_cpp
     SOURCES ${arg_SOURCES} DEPENDS fastcdr)
   set(target ${PACKAGE}__rosidl_typesupport_fastrtps_cpp)
-  target_include_directories(${target} PRIVATE "${QUORVEL_SOURCE_DIR}/standins/common")
+  # The CDR core makes the functions from the type's description.
+  target_link_libraries(${target} PRIVATE qv_cdr)
   target_link_libraries(${target} PUBLIC fastcdr ${PACKAGE}::${PACKAGE}__rosidl_generator_cpp)
   if(BUILD_TESTING)
     quorvel_add_symbol_test(${target} "${CMAKE_CURRENT_SOURCE_DIR}/exported_symbols.txt")

@@ -20,7 +20,8 @@ function(quorvel_standin_fastrtps_c_message PACKAGE TYPE FILE SOURCE)
   set(target ${PACKAGE}__rosidl_typesupport_fastrtps_c)
   quorvel_standin_library(${PACKAGE} rosidl_typesupport_fastrtps_c
     SOURCES "${SOURCE}" DEPENDS rosidl_typesupport_fastrtps_c)
-  target_include_directories(${target} PRIVATE "${here}")
+  # The CDR core makes the type support from the type's description.
+  target_link_libraries(${target} PRIVATE qv_cdr)
   target_link_libraries(${target} PUBLIC
     rosidl_typesupport_fastrtps_c::rosidl_typesupport_fastrtps_c
     ${PACKAGE}::${PACKAGE}__rosidl_generator_c)

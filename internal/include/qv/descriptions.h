@@ -48,6 +48,9 @@
 //   UINT8_ARRAY                                 uint8[N]; ARGUMENTS is (N)
 //   MESSAGE                                     a nested message; ARGUMENTS
 //                                               is its (package, subfolder, Type)
+//   MESSAGE_SEQUENCE                            an unbounded sequence of nested
+//                                               messages; ARGUMENTS is the
+//                                               element's (package, subfolder, Type)
 // and ARGUMENTS is () for the kinds that take none. CONTEXT is whatever the
 // expanding code passes on to every MEMBER (a record type's name, say).
 
