@@ -11,163 +11,12 @@
 #include "rosidl_runtime_c/primitives_sequence_functions.h"
 #include "rosidl_runtime_c/string_functions.h"
 
-// Every caller in this process, the C message library and rosidl_runtime_c
-// included, finds this definition before rcutils' own: the executable's
-// dynamic symbol table comes first in the lookup.
-extern "C" __attribute__((visibility("default")))
-rcutils_allocator_t rcutils_get_default_allocator(void)
+namespace qv_test
 {
-  return quorvel_test::allocator().handle();
-}
-
-namespace quorvel_test
-{
-
-CountingAllocator & CountingAllocator::instance()
-{
-  static CountingAllocator allocator;
-  return allocator;
-}
-
-rcutils_allocator_t CountingAllocator::handle()
-{
-  rcutils_allocator_t handle;
-  handle.allocate = &CountingAllocator::allocate;
-  handle.deallocate = &CountingAllocator::deallocate;
-  handle.reallocate = &CountingAllocator::reallocate;
-  handle.zero_allocate = &CountingAllocator::zero_allocate;
-  handle.state = this;
-  return handle;
-}
-
-void CountingAllocator::reset()
-{
-  std::fill(std::begin(counts_), std::end(counts_), 0);
-  null_deallocations_ = 0;
-  log_.clear();
-  disarm();
-}
-
-std::size_t CountingAllocator::calls(CallKind kind) const
-{
-  return counts_[static_cast<int>(kind)];
-}
-
-std::size_t CountingAllocator::allocating_calls() const
-{
-  return calls(CallKind::allocate) + calls(CallKind::reallocate) +
-         calls(CallKind::zero_allocate);
-}
-
-void CountingAllocator::fail_nth_allocating_call(std::size_t n)
-{
-  calls_until_failure_ = n;
-  failure_fired_ = false;
-}
-
-bool CountingAllocator::disarm()
-{
-  const bool fired = failure_fired_;
-  calls_until_failure_ = 0;
-  failure_fired_ = false;
-  return fired;
-}
-
-CountingAllocator & CountingAllocator::from_state(void * state)
-{
-  CountingAllocator & self = instance();
-  if (state != &self) {
-    ADD_FAILURE() << "allocator called with state " << state << " instead of its own " << &self;
-  }
-  return self;
-}
-
-bool CountingAllocator::take_failure()
-{
-  if (calls_until_failure_ == 0 || --calls_until_failure_ > 0) {
-    return false;
-  }
-  failure_fired_ = true;
-  return true;
-}
-
-void * CountingAllocator::remember(void * block, std::size_t size)
-{
-  if (block) {
-    live_[block] = size;
-  }
-  return block;
-}
-
-void * CountingAllocator::allocate(std::size_t size, void * state)
-{
-  CountingAllocator & self = from_state(state);
-  ++self.counts_[static_cast<int>(CallKind::allocate)];
-  void * block = nullptr;
-  if (!self.take_failure()) {
-    block = std::malloc(size ? size : 1);
-    std::memset(block, kFreshByte, size);
-  }
-  self.log_.push_back({CallKind::allocate, nullptr, size, block});
-  return self.remember(block, size);
-}
-
-void CountingAllocator::deallocate(void * pointer, void * state)
-{
-  CountingAllocator & self = from_state(state);
-  ++self.counts_[static_cast<int>(CallKind::deallocate)];
-  self.log_.push_back({CallKind::deallocate, pointer, 0, nullptr});
-  if (!pointer) {
-    ++self.null_deallocations_;
-    return;
-  }
-  if (self.live_.erase(pointer) == 0) {
-    // Freeing it would corrupt the heap: report and leave it.
-    ADD_FAILURE() << "deallocate of " << pointer << ", which is no live block";
-    return;
-  }
-  std::free(pointer);
-}
-
-void * CountingAllocator::reallocate(void * pointer, std::size_t size, void * state)
-{
-  CountingAllocator & self = from_state(state);
-  ++self.counts_[static_cast<int>(CallKind::reallocate)];
-  void * block = nullptr;
-  const auto old = self.live_.find(pointer);
-  if (pointer && old == self.live_.end()) {
-    ADD_FAILURE() << "reallocate of " << pointer << ", which is no live block";
-  } else if (!self.take_failure()) {
-    // Always move the block, so that a caller that keeps using the old
-    // address is caught, and fill what is added with the fresh-byte pattern.
-    const std::size_t old_size = pointer ? old->second : 0;
-    block = std::malloc(size ? size : 1);
-    std::memset(block, kFreshByte, size);
-    if (pointer) {
-      std::memcpy(block, pointer, std::min(old_size, size));
-      self.live_.erase(old);
-      std::free(pointer);
-    }
-  }
-  self.log_.push_back({CallKind::reallocate, pointer, size, block});
-  return self.remember(block, size);
-}
-
-void * CountingAllocator::zero_allocate(std::size_t count, std::size_t size, void * state)
-{
-  CountingAllocator & self = from_state(state);
-  ++self.counts_[static_cast<int>(CallKind::zero_allocate)];
-  void * block = nullptr;
-  if (!self.take_failure()) {
-    block = std::calloc(count ? count : 1, size ? size : 1);
-  }
-  self.log_.push_back({CallKind::zero_allocate, nullptr, count * size, block});
-  return self.remember(block, count * size);
-}
 
 void expect_single_call(CallKind kind, const void * pointer_in, std::size_t size)
 {
-  const std::vector<AllocatorCall> & log = allocator().log();
+  const std::vector<AllocatorCall> log = AllocationHook::log();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].kind, kind);
   EXPECT_EQ(log[0].pointer_in, pointer_in);
@@ -419,10 +268,10 @@ std::size_t sweep_allocation_failures(const std::function<bool(std::size_t)> & a
   std::size_t fired = 0;
   for (std::size_t n = 1; n <= kLimit; ++n) {
     SCOPED_TRACE("failing allocating call " + std::to_string(n));
-    const std::size_t live_before = allocator().live_blocks();
+    const std::size_t live_before = live_blocks();
     const bool failed = attempt(n);
-    allocator().disarm();
-    EXPECT_EQ(allocator().live_blocks(), live_before) << "blocks leaked";
+    AllocationHook::disarm();
+    EXPECT_EQ(live_blocks(), live_before) << "blocks leaked";
     if (!failed) {
       return fired;
     }
@@ -438,14 +287,14 @@ void CMessageTest::SetUp()
   // hold other threads' state. Set here, not during static initialisation,
   // where gtest's own flag may not have been constructed yet.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  allocator().reset();
-  live_at_start_ = allocator().live_blocks();
+  AllocationHook::reset();
+  live_at_start_ = live_blocks();
 }
 
 void CMessageTest::TearDown()
 {
-  allocator().disarm();
-  EXPECT_EQ(allocator().live_blocks(), live_at_start_) << "blocks leaked by the test";
+  AllocationHook::disarm();
+  EXPECT_EQ(live_blocks(), live_at_start_) << "blocks leaked by the test";
 }
 
-}  // namespace quorvel_test
+}  // namespace qv_test

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "quorvel/action/darov_task.hpp"
-#include "record_types.hpp"
+#include "qv_test/typed_tests.hpp"
 
 namespace
 {
@@ -180,7 +180,7 @@ const ModeCase kModes[] = {
 template<class Record>
 class RecordInitialisation : public ::testing::Test {};
 
-TYPED_TEST_SUITE(RecordInitialisation, quorvel_test::Records, quorvel_test::RecordNames);
+TYPED_TEST_SUITE(RecordInitialisation, qv_test::CppRecords, qv_test::TypeNames);
 
 TYPED_TEST(RecordInitialisation, EachModeOnPatternFilledStorage)
 {

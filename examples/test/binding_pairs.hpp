@@ -4,8 +4,8 @@
 // as C++ records, and a field-by-field comparison of a C record with a C++
 // record. The C records' member lists drive all three; the C++ records
 // have the same members under the same names.
-#ifndef QUORVEL_EXAMPLES_TEST__BINDING_PAIRS_HPP_
-#define QUORVEL_EXAMPLES_TEST__BINDING_PAIRS_HPP_
+#ifndef QV_TEST__BINDING_PAIRS_HPP_
+#define QV_TEST__BINDING_PAIRS_HPP_
 
 #include <cstdint>
 #include <ostream>
@@ -18,7 +18,7 @@
 #include "quorvel_examples/sample_ops.hpp"
 #include "rosidl_runtime_c/message_type_support_struct.h"
 
-namespace quorvel_examples_test
+namespace qv_test
 {
 
 using Random = std::mt19937;
@@ -48,6 +48,6 @@ inline void PrintTo(const BindingPair & pair, std::ostream * out) {*out << pair.
 // The eight types, in the package's order.
 const std::vector<BindingPair> & binding_pairs();
 
-}  // namespace quorvel_examples_test
+}  // namespace qv_test
 
-#endif  // QUORVEL_EXAMPLES_TEST__BINDING_PAIRS_HPP_
+#endif  // QV_TEST__BINDING_PAIRS_HPP_

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "introspection_dump.hpp"
-#include "introspection_rows.hpp"
+#include "qv_test/introspection_dump.hpp"
+#include "qv_test/introspection_rows.hpp"
 #include "quorvel/action/darov_task.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_c.h"
 
@@ -109,7 +109,7 @@ TEST(IntrospectionC, TablesDescribeTheCRecords)
       const Member & row = members->members_[i];
       const ExpectedRow & expected = table.rows[i];
       SCOPED_TRACE(expected.name);
-      quorvel_test::expect_row_describes(row, expected, expected.is_array);
+      qv_test::expect_row_describes(row, expected, expected.is_array);
       const bool has_functions = row.size_function && row.get_const_function &&
         row.get_function && row.fetch_function && row.assign_function && row.resize_function;
       EXPECT_EQ(has_functions, expected.is_array);
@@ -150,7 +150,7 @@ TEST(IntrospectionC, ServicesNameTheirRequestAndResponseTables)
 
 std::string dump(const rosidl_message_type_support_t * handle, const void * record)
 {
-  return quorvel_test::dump<Members>(handle, record, [](const char * field) {
+  return qv_test::dump<Members>(handle, record, [](const char * field) {
              return reinterpret_cast<const rosidl_runtime_c__String *>(field)->data;
            });
 }

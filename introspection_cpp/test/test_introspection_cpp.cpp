@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "introspection_dump.hpp"
-#include "introspection_rows.hpp"
+#include "qv_test/introspection_dump.hpp"
+#include "qv_test/introspection_rows.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
 
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_introspection_cpp.hpp"
@@ -125,7 +125,7 @@ TEST(IntrospectionCpp, TablesDescribeTheCppRecords)
       const ExpectedRow & expected = table.rows[i];
       SCOPED_TRACE(expected.name);
       const bool sequence = std::string(expected.name) == "arm2world_transform";
-      quorvel_test::expect_row_describes(row, expected, sequence);
+      qv_test::expect_row_describes(row, expected, sequence);
       EXPECT_EQ(row.size_function != nullptr, sequence);
     }
   }
@@ -195,7 +195,7 @@ TEST(IntrospectionCpp, ConcurrentFirstServiceCallsSeeCompleteRecords)
 template<typename Record>
 std::string dump(const Record & record)
 {
-  return quorvel_test::dump<MessageMembers>(handle<Record>(), &record, [](const char * field) {
+  return qv_test::dump<MessageMembers>(handle<Record>(), &record, [](const char * field) {
              return *reinterpret_cast<const std::string *>(field);
            });
 }
