@@ -136,7 +136,7 @@ class CMessageRecordTypes : public CMessageTest {};
 
 TEST_F(CMessageRecordTypes, FreshGoalHoldsEmptyStringsAndAnEmptyTransform)
 {
-  Message message(record_type("Goal"));
+  Message message(record_type("DarovTask_Goal"));
   const auto & goal = message.as<quorvel__action__DarovTask_Goal>();
   EXPECT_EQ(goal.uuid.size, 0u);
   ASSERT_NE(goal.uuid.data, nullptr);
@@ -160,22 +160,22 @@ struct PlainMembers
 const std::vector<PlainMembers> & plain_members()
 {
   static const std::vector<PlainMembers> cases = {
-    {"Result",
+    {"DarovTask_Result",
       [](void * m) {static_cast<quorvel__action__DarovTask_Result *>(m)->status = 7;},
       [](const void * m) -> std::vector<long long> {
         return {static_cast<const quorvel__action__DarovTask_Result *>(m)->status};
       }},
-    {"Feedback",
+    {"DarovTask_Feedback",
       [](void * m) {static_cast<quorvel__action__DarovTask_Feedback *>(m)->run_stage = 42;},
       [](const void * m) -> std::vector<long long> {
         return {static_cast<const quorvel__action__DarovTask_Feedback *>(m)->run_stage};
       }},
-    {"SendGoal_Response",
+    {"DarovTask_SendGoal_Response",
       [](void * m) {static_cast<quorvel__action__DarovTask_SendGoal_Response *>(m)->accepted = true;},
       [](const void * m) -> std::vector<long long> {
         return {static_cast<const quorvel__action__DarovTask_SendGoal_Response *>(m)->accepted};
       }},
-    {"GetResult_Response",
+    {"DarovTask_GetResult_Response",
       [](void * m) {
         auto * response = static_cast<quorvel__action__DarovTask_GetResult_Response *>(m);
         response->status = -3;
@@ -185,7 +185,7 @@ const std::vector<PlainMembers> & plain_members()
         const auto * response = static_cast<const quorvel__action__DarovTask_GetResult_Response *>(m);
         return {response->status, response->result.status};
       }},
-    {"FeedbackMessage",
+    {"DarovTask_FeedbackMessage",
       [](void * m) {
         static_cast<quorvel__action__DarovTask_FeedbackMessage *>(m)->feedback.run_stage = -5;
       },
@@ -266,32 +266,32 @@ const std::vector<MemberChange> & member_changes()
   using GetResultResponse = quorvel__action__DarovTask_GetResult_Response;
   using FeedbackMessage = quorvel__action__DarovTask_FeedbackMessage;
   static const std::vector<MemberChange> cases = {
-    {"Goal", "uuid", change<Goal>([](Goal & m) {m.uuid.data[0] ^= 1;})},
-    {"Goal", "toilet_status",
+    {"DarovTask_Goal", "uuid", change<Goal>([](Goal & m) {m.uuid.data[0] ^= 1;})},
+    {"DarovTask_Goal", "toilet_status",
       change<Goal>([](Goal & m) {m.toilet_status.data[m.toilet_status.size - 1] ^= 1;})},
-    {"Goal", "last transform element", change<Goal>([](Goal & m) {
+    {"DarovTask_Goal", "last transform element", change<Goal>([](Goal & m) {
         m.arm2world_transform.data[m.arm2world_transform.size - 1] += 1.0f;})},
-    {"Result", "status (high byte)", change<Result>([](Result & m) {m.status ^= kHighByte;})},
-    {"Result", "errmsg", change<Result>([](Result & m) {m.errmsg.data[0] ^= 1;})},
-    {"Feedback", "run_stage (high byte)",
+    {"DarovTask_Result", "status (high byte)", change<Result>([](Result & m) {m.status ^= kHighByte;})},
+    {"DarovTask_Result", "errmsg", change<Result>([](Result & m) {m.errmsg.data[0] ^= 1;})},
+    {"DarovTask_Feedback", "run_stage (high byte)",
       change<Feedback>([](Feedback & m) {m.run_stage ^= kHighByte;})},
-    {"SendGoal_Request", "goal_id",
+    {"DarovTask_SendGoal_Request", "goal_id",
       change<SendGoalRequest>([](SendGoalRequest & m) {m.goal_id.uuid[15] ^= 1;})},
-    {"SendGoal_Request", "goal", change<SendGoalRequest>([](SendGoalRequest & m) {
+    {"DarovTask_SendGoal_Request", "goal", change<SendGoalRequest>([](SendGoalRequest & m) {
         m.goal.arm2world_transform.data[m.goal.arm2world_transform.size - 1] += 1.0f;})},
-    {"SendGoal_Response", "accepted",
+    {"DarovTask_SendGoal_Response", "accepted",
       change<SendGoalResponse>([](SendGoalResponse & m) {m.accepted = !m.accepted;})},
-    {"SendGoal_Response", "stamp",
+    {"DarovTask_SendGoal_Response", "stamp",
       change<SendGoalResponse>([](SendGoalResponse & m) {m.stamp.nanosec ^= kHighByte;})},
-    {"GetResult_Request", "goal_id",
+    {"DarovTask_GetResult_Request", "goal_id",
       change<GetResultRequest>([](GetResultRequest & m) {m.goal_id.uuid[15] ^= 1;})},
-    {"GetResult_Response", "status (int8)",
+    {"DarovTask_GetResult_Response", "status (int8)",
       change<GetResultResponse>([](GetResultResponse & m) {m.status ^= 0x40;})},
-    {"GetResult_Response", "result.status (high byte)",
+    {"DarovTask_GetResult_Response", "result.status (high byte)",
       change<GetResultResponse>([](GetResultResponse & m) {m.result.status ^= kHighByte;})},
-    {"FeedbackMessage", "goal_id",
+    {"DarovTask_FeedbackMessage", "goal_id",
       change<FeedbackMessage>([](FeedbackMessage & m) {m.goal_id.uuid[0] ^= 1;})},
-    {"FeedbackMessage", "feedback",
+    {"DarovTask_FeedbackMessage", "feedback",
       change<FeedbackMessage>([](FeedbackMessage & m) {m.feedback.run_stage ^= kHighByte;})},
   };
   return cases;
@@ -343,17 +343,17 @@ const std::vector<EarlyDifference> & early_differences()
   using SendGoalRequest = quorvel__action__DarovTask_SendGoal_Request;
   using GetResultResponse = quorvel__action__DarovTask_GetResult_Response;
   static const std::vector<EarlyDifference> cases = {
-    {"Goal", change<Goal>([](Goal & m) {m.uuid.data[0] ^= 1;}),
+    {"DarovTask_Goal", change<Goal>([](Goal & m) {m.uuid.data[0] ^= 1;}),
       guard_later<Goal>([](Goal & m, void * guard) {guard_goal(m, guard);})},
-    {"Result", change<Result>([](Result & m) {m.status ^= kHighByte;}),
+    {"DarovTask_Result", change<Result>([](Result & m) {m.status ^= kHighByte;}),
       guard_later<Result>([](Result & m, void * guard) {m.errmsg.data = static_cast<char *>(guard);})},
-    {"SendGoal_Request",
+    {"DarovTask_SendGoal_Request",
       change<SendGoalRequest>([](SendGoalRequest & m) {m.goal_id.uuid[15] ^= 1;}),
       guard_later<SendGoalRequest>([](SendGoalRequest & m, void * guard) {
           m.goal.uuid.data = static_cast<char *>(guard);
           guard_goal(m.goal, guard);
         })},
-    {"GetResult_Response",
+    {"DarovTask_GetResult_Response",
       change<GetResultResponse>([](GetResultResponse & m) {m.status ^= 1;}),
       guard_later<GetResultResponse>([](GetResultResponse & m, void * guard) {
           m.result.errmsg.data = static_cast<char *>(guard);
@@ -390,7 +390,7 @@ TEST_F(CMessageEarlyDifferenceDeathTest, LaterMembersAreNotRead)
 TEST_F(CMessageRecordTypes, FailedCopyKeepsTheMembersCopiedBeforeIt)
 {
   using Request = quorvel__action__DarovTask_SendGoal_Request;
-  const RecordType & type = record_type("SendGoal_Request");
+  const RecordType & type = record_type("DarovTask_SendGoal_Request");
   Message source(type, 2);
   Message destination(type);
   const auto & from = source.as<Request>();

@@ -26,74 +26,66 @@ void expect_single_call(CallKind kind, const void * pointer_in, std::size_t size
 namespace
 {
 
-void set_string(rosidl_runtime_c__String & target, const std::string & text)
+// Content of variant `variant` for any C member, by its kind: texts and
+// float sequences grow with the variant, numbers and octets follow it.
+struct FillVariant
 {
-  EXPECT_TRUE(rosidl_runtime_c__String__assign(&target, text.c_str()));
-}
+  int variant;
 
-// `count` floats starting at `first`, a quarter apart.
-void set_floats(rosidl_runtime_c__float__Sequence & target, std::size_t count, float first)
-{
-  rosidl_runtime_c__float__Sequence__fini(&target);
-  EXPECT_TRUE(rosidl_runtime_c__float__Sequence__init(&target, count));
-  for (std::size_t i = 0; i < target.size; ++i) {
-    target.data[i] = first + 0.25f * static_cast<float>(i);
+  void operator()(rosidl_runtime_c__String & text) const
+  {
+    const std::string value = "text-" + std::string(static_cast<std::size_t>(variant), '*');
+    EXPECT_TRUE(rosidl_runtime_c__String__assign(&text, value.c_str()));
   }
-}
-
-void set_uuid(unique_identifier_msgs__msg__UUID & target, int variant)
-{
-  for (int i = 0; i < 16; ++i) {
-    target.uuid[i] = static_cast<uint8_t>(variant * 16 + i);
+  void operator()(rosidl_runtime_c__float__Sequence & values) const
+  {
+    rosidl_runtime_c__float__Sequence__fini(&values);
+    EXPECT_TRUE(rosidl_runtime_c__float__Sequence__init(
+        &values, static_cast<std::size_t>(variant) + 1));
+    for (std::size_t i = 0; i < values.size; ++i) {
+      values.data[i] = static_cast<float>(variant) * 10.0f + 0.25f * static_cast<float>(i);
+    }
   }
-}
+  void operator()(uint8_t (& octets)[16]) const
+  {
+    for (int i = 0; i < 16; ++i) {
+      octets[i] = static_cast<uint8_t>(variant * 16 + i);
+    }
+  }
+  void operator()(bool & flag) const {flag = variant % 2 == 1;}
+  void operator()(int8_t & number) const {number = static_cast<int8_t>(variant);}
+  void operator()(int32_t & number) const {number = 1000 * variant + 1;}
+  void operator()(uint32_t & number) const {number = 7u * static_cast<uint32_t>(variant);}
+  template<class Record>
+  void operator()(Record & record) const
+  {
+    for_each_member(*this, record);
+  }
+};
 
-void fill(quorvel__action__DarovTask_Goal & goal, int variant)
+// The texts among the members, nested records included: each takes one
+// allocation at init, the other members none.
+struct CountTexts
 {
-  set_string(goal.uuid, "task-" + std::to_string(variant));
-  set_string(goal.toilet_status, std::string(static_cast<std::size_t>(variant), '*') + "clean");
-  set_floats(goal.arm2world_transform, static_cast<std::size_t>(variant) + 1, variant * 10.0f);
-}
+  std::size_t texts = 0;
 
-void fill(quorvel__action__DarovTask_Result & result, int variant)
-{
-  result.status = 1000 * variant + 1;
-  set_string(result.errmsg, "error " + std::string(static_cast<std::size_t>(variant), '!'));
-}
+  void operator()(const rosidl_runtime_c__String &) {++texts;}
+  template<class T>
+  void operator()(const T & member)
+  {
+    if constexpr (is_record<T>) {
+      for_each_member(*this, member);
+    }
+  }
+};
 
-void fill(quorvel__action__DarovTask_Feedback & feedback, int variant)
+template<class Record>
+std::size_t texts_in()
 {
-  feedback.run_stage = variant;
-}
-
-void fill(quorvel__action__DarovTask_SendGoal_Request & request, int variant)
-{
-  set_uuid(request.goal_id, variant);
-  fill(request.goal, variant);
-}
-
-void fill(quorvel__action__DarovTask_SendGoal_Response & response, int variant)
-{
-  response.accepted = variant % 2 == 1;
-  response.stamp.sec = variant;
-  response.stamp.nanosec = 7u * static_cast<uint32_t>(variant);
-}
-
-void fill(quorvel__action__DarovTask_GetResult_Request & request, int variant)
-{
-  set_uuid(request.goal_id, variant);
-}
-
-void fill(quorvel__action__DarovTask_GetResult_Response & response, int variant)
-{
-  response.status = static_cast<int8_t>(variant);
-  fill(response.result, variant);
-}
-
-void fill(quorvel__action__DarovTask_FeedbackMessage & message, int variant)
-{
-  set_uuid(message.goal_id, variant);
-  fill(message.feedback, variant);
+  const Record record{};
+  CountTexts count;
+  count(record);
+  return count.texts;
 }
 
 template<class Sequence, class Any>
@@ -107,58 +99,49 @@ Sequence * typed(Any * sequence)
   return reinterpret_cast<Sequence *>(sequence);
 }
 
-#define QUORVEL_TEST_TYPE_ROW(SHORT, INIT_ALLOCATIONS) \
+#define QUORVEL_TEST_TYPE_ROW(PACKAGE, SUBFOLDER, TYPE) \
+  QUORVEL_TEST_RECORD_ROW(PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE, #TYPE, \
+    #PACKAGE "__" #SUBFOLDER "__" #TYPE "__Sequence__fini"),
+#define QUORVEL_TEST_RECORD_ROW(RECORD, NAME, SEQUENCE_FINI_NAME) \
   RecordType{ \
-    #SHORT, "quorvel__action__DarovTask_" #SHORT "__Sequence__fini", \
-    sizeof(quorvel__action__DarovTask_ ## SHORT), INIT_ALLOCATIONS, \
-    [](void * m) {return quorvel__action__DarovTask_ ## SHORT ## __init( \
-        static_cast<quorvel__action__DarovTask_ ## SHORT *>(m));}, \
-    [](void * m) {quorvel__action__DarovTask_ ## SHORT ## __fini( \
-        static_cast<quorvel__action__DarovTask_ ## SHORT *>(m));}, \
-    []() -> void * {return quorvel__action__DarovTask_ ## SHORT ## __create();}, \
-    [](void * m) {quorvel__action__DarovTask_ ## SHORT ## __destroy( \
-        static_cast<quorvel__action__DarovTask_ ## SHORT *>(m));}, \
-    [](const void * l, const void * r) {return quorvel__action__DarovTask_ ## SHORT ## __are_equal( \
-        static_cast<const quorvel__action__DarovTask_ ## SHORT *>(l), \
-        static_cast<const quorvel__action__DarovTask_ ## SHORT *>(r));}, \
-    [](const void * s, void * d) {return quorvel__action__DarovTask_ ## SHORT ## __copy( \
-        static_cast<const quorvel__action__DarovTask_ ## SHORT *>(s), \
-        static_cast<quorvel__action__DarovTask_ ## SHORT *>(d));}, \
-    [](AnySequence * a, std::size_t n) {return quorvel__action__DarovTask_ ## SHORT ## __Sequence__init( \
-        typed<quorvel__action__DarovTask_ ## SHORT ## __Sequence>(a), n);}, \
-    [](AnySequence * a) {quorvel__action__DarovTask_ ## SHORT ## __Sequence__fini( \
-        typed<quorvel__action__DarovTask_ ## SHORT ## __Sequence>(a));}, \
+    NAME, SEQUENCE_FINI_NAME, sizeof(RECORD), texts_in<RECORD>(), \
+    [](void * m) {return RECORD ## __init( \
+        static_cast<RECORD *>(m));}, \
+    [](void * m) {RECORD ## __fini( \
+        static_cast<RECORD *>(m));}, \
+    []() -> void * {return RECORD ## __create();}, \
+    [](void * m) {RECORD ## __destroy( \
+        static_cast<RECORD *>(m));}, \
+    [](const void * l, const void * r) {return RECORD ## __are_equal( \
+        static_cast<const RECORD *>(l), \
+        static_cast<const RECORD *>(r));}, \
+    [](const void * s, void * d) {return RECORD ## __copy( \
+        static_cast<const RECORD *>(s), \
+        static_cast<RECORD *>(d));}, \
+    [](AnySequence * a, std::size_t n) {return RECORD ## __Sequence__init( \
+        typed<RECORD ## __Sequence>(a), n);}, \
+    [](AnySequence * a) {RECORD ## __Sequence__fini( \
+        typed<RECORD ## __Sequence>(a));}, \
     [](std::size_t n) {return reinterpret_cast<AnySequence *>( \
-        quorvel__action__DarovTask_ ## SHORT ## __Sequence__create(n));}, \
-    [](AnySequence * a) {quorvel__action__DarovTask_ ## SHORT ## __Sequence__destroy( \
-        typed<quorvel__action__DarovTask_ ## SHORT ## __Sequence>(a));}, \
+        RECORD ## __Sequence__create(n));}, \
+    [](AnySequence * a) {RECORD ## __Sequence__destroy( \
+        typed<RECORD ## __Sequence>(a));}, \
     [](const AnySequence * l, const AnySequence * r) { \
-      return quorvel__action__DarovTask_ ## SHORT ## __Sequence__are_equal( \
-        typed<const quorvel__action__DarovTask_ ## SHORT ## __Sequence>(l), \
-        typed<const quorvel__action__DarovTask_ ## SHORT ## __Sequence>(r));}, \
+      return RECORD ## __Sequence__are_equal( \
+        typed<const RECORD ## __Sequence>(l), \
+        typed<const RECORD ## __Sequence>(r));}, \
     [](const AnySequence * s, AnySequence * d) { \
-      return quorvel__action__DarovTask_ ## SHORT ## __Sequence__copy( \
-        typed<const quorvel__action__DarovTask_ ## SHORT ## __Sequence>(s), \
-        typed<quorvel__action__DarovTask_ ## SHORT ## __Sequence>(d));}, \
-    [](void * m, int variant) {fill(*static_cast<quorvel__action__DarovTask_ ## SHORT *>(m), variant);} \
+      return RECORD ## __Sequence__copy( \
+        typed<const RECORD ## __Sequence>(s), \
+        typed<RECORD ## __Sequence>(d));}, \
+    [](void * m, int variant) {FillVariant{variant}(*static_cast<RECORD *>(m));} \
   }
 
 }  // namespace
 
 const std::vector<RecordType> & record_types()
 {
-  // The second column counts the strings that one __init sets up, nested
-  // records included: each takes one allocation, the rest none.
-  static const std::vector<RecordType> types = {
-    QUORVEL_TEST_TYPE_ROW(Goal, 2),
-    QUORVEL_TEST_TYPE_ROW(Result, 1),
-    QUORVEL_TEST_TYPE_ROW(Feedback, 0),
-    QUORVEL_TEST_TYPE_ROW(SendGoal_Request, 2),
-    QUORVEL_TEST_TYPE_ROW(SendGoal_Response, 0),
-    QUORVEL_TEST_TYPE_ROW(GetResult_Request, 0),
-    QUORVEL_TEST_TYPE_ROW(GetResult_Response, 1),
-    QUORVEL_TEST_TYPE_ROW(FeedbackMessage, 0),
-  };
+  static const std::vector<RecordType> types = {QV_QUORVEL_MESSAGES(QUORVEL_TEST_TYPE_ROW)};
   return types;
 }
 
