@@ -37,7 +37,7 @@ function(quorvel_standin_library package binding)
   quorvel_installed_library(${target} ${package} ${kind}
     INCLUDE "${CMAKE_CURRENT_SOURCE_DIR}/include" "${CMAKE_CURRENT_BINARY_DIR}/include")
   foreach(folder "${CMAKE_CURRENT_SOURCE_DIR}/include/" "${CMAKE_CURRENT_BINARY_DIR}/include/")
-    install(DIRECTORY "${folder}" DESTINATION include/${package} OPTIONAL)
+    install(DIRECTORY "${folder}" DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${package} OPTIONAL)
   endforeach()
   set_property(GLOBAL APPEND PROPERTY QUORVEL_STANDIN_DEPENDS_${package} ${arg_DEPENDS})
 endfunction()
@@ -69,17 +69,18 @@ function(quorvel_standin_package package)
   set(config "${CMAKE_CURRENT_BINARY_DIR}/${package}Config.cmake")
   configure_file("${QUORVEL_SOURCE_DIR}/cmake/StandinConfig.cmake.in" "${config}" @ONLY)
   install(FILES "${config}" "${QUORVEL_SOURCE_DIR}/cmake/QuorvelRosDependencies.cmake"
-    DESTINATION share/${package}/cmake)
-  install(EXPORT ${package}Targets NAMESPACE ${package}:: DESTINATION share/${package}/cmake)
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/${package}/cmake)
+  install(EXPORT ${package}Targets NAMESPACE ${package}:: DESTINATION ${CMAKE_INSTALL_DATADIR}/${package}/cmake)
 endfunction()
 
-# quorvel_standin_bindings(<package>): a message package: adds the binding
-# folders that exist, then the package config.
+# quorvel_standin_bindings(<package> <binding>...): a message package: adds
+# the folders of the bindings it provides, then the package config.
 macro(quorvel_standin_bindings package)
-  foreach(_binding IN LISTS QUORVEL_BINDINGS)
-    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${_binding}/CMakeLists.txt")
-      add_subdirectory(${_binding})
+  foreach(_binding ${ARGN})
+    if(NOT _binding IN_LIST QUORVEL_BINDINGS)
+      message(FATAL_ERROR "stand-in ${package}: unknown binding ${_binding}")
     endif()
+    add_subdirectory(${_binding})
   endforeach()
   quorvel_standin_package(${package})
 endmacro()

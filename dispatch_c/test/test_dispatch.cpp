@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "action_msgs/msg/detail/goal_status_array__type_support.h"
@@ -185,29 +184,6 @@ TEST(ActionTypeSupport, HoldsTheFiveDispatchHandles)
   for (const auto & c : all_handles) {
     EXPECT_NE(c.accessor(), action->cancel_service_type_support);
     EXPECT_NE(c.accessor(), action->status_message_type_support);
-  }
-}
-
-TEST(ActionTypeSupport, ConcurrentFirstCallsSeeACompleteRecord)
-{
-  // Meant to run first in its own process (and under ThreadSanitizer in CI).
-  constexpr int thread_count = 8;
-  std::vector<std::thread> threads;
-  std::vector<int> complete(thread_count, 0);
-  for (int i = 0; i < thread_count; ++i) {
-    threads.emplace_back([&complete, i] {
-        const rosidl_action_type_support_t * action =
-        rosidl_typesupport_c__get_action_type_support_handle__quorvel__action__DarovTask();
-        complete[i] = action->goal_service_type_support && action->result_service_type_support &&
-        action->cancel_service_type_support && action->feedback_message_type_support &&
-        action->status_message_type_support;
-      });
-  }
-  for (auto & thread : threads) {
-    thread.join();
-  }
-  for (int i = 0; i < thread_count; ++i) {
-    EXPECT_TRUE(complete[i]) << "thread " << i;
   }
 }
 

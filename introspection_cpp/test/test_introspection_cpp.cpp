@@ -7,7 +7,6 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "qv_test/introspection_dump.hpp"
@@ -167,29 +166,6 @@ TEST(IntrospectionCpp, ServicesAreCompletedByEitherAccessor)
   check_service<quorvel::action::DarovTask_GetResult>(
     QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, service, DarovTask_GetResult)(),
     "DarovTask_GetResult");
-}
-
-TEST(IntrospectionCpp, ConcurrentFirstServiceCallsSeeCompleteRecords)
-{
-  // Meant to run first in its own process (and under ThreadSanitizer in CI).
-  std::vector<std::thread> threads;
-  std::vector<int> complete(8, 0);
-  for (size_t i = 0; i < complete.size(); ++i) {
-    threads.emplace_back([&complete, i] {
-        const auto * h = (i % 2) ?
-        introspection::get_service_type_support_handle<quorvel::action::DarovTask_SendGoal>() :
-        QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, service,
-        DarovTask_SendGoal)();
-        const auto * service = static_cast<const introspection::ServiceMembers *>(h->data);
-        complete[i] = service->request_members_ && service->response_members_;
-      });
-  }
-  for (auto & thread : threads) {
-    thread.join();
-  }
-  for (size_t i = 0; i < complete.size(); ++i) {
-    EXPECT_TRUE(complete[i]) << "thread " << i;
-  }
 }
 
 template<typename Record>

@@ -18,6 +18,15 @@
 // C++ builds such a record exactly once, also when several threads make the
 // first call together, and every caller sees it complete; nothing is
 // filled at load time, nothing is written after it is built.
+//
+// What a handle points at is made the same way, inside the same accessor:
+// an introspection table and its rows (rows of nested members call the
+// nested type's accessor), a service table (from the request's and the
+// response's accessors), a dispatch map, the action record. The one part
+// that is written after it is built is the `data` slot array of a
+// dispatch map (rosidl_typesupport_c's type_support_map_t): it belongs to
+// rosidl_typesupport_c, which keeps there the libraries it loads for that
+// map, so it is a function-local static array that stays writable.
 #ifndef QV__HANDLES_HPP_
 #define QV__HANDLES_HPP_
 

@@ -1,12 +1,11 @@
+// The C++ introspection handle of builtin_interfaces/msg/Time, made from
+// the type's description like the package's own tables.
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_introspection_cpp.hpp"
-#include "standin_introspection_cpp.hpp"
+#include "qv/introspection_cpp.hpp"
 
-namespace
+QV_INTROSPECTION_CPP_STANDIN_MESSAGE(builtin_interfaces, msg, Time)
+
+namespace rosidl_typesupport_introspection_cpp
 {
-const rosidl_typesupport_introspection_cpp::MessageMember time_rows[] = {
-  STANDIN_CPP_FIELD(builtin_interfaces::msg::Time, sec, ROS_TYPE_INT32, false, 0),
-  STANDIN_CPP_FIELD(builtin_interfaces::msg::Time, nanosec, ROS_TYPE_UINT32, false, 0),
-};
-}  // namespace
-
-STANDIN_INTROSPECTION_CPP(builtin_interfaces, Time, time_rows)
+QV_INTROSPECTION_CPP_MESSAGE_TEMPLATE(builtin_interfaces, msg, Time)
+}  // namespace rosidl_typesupport_introspection_cpp

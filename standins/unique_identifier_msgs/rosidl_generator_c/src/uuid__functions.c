@@ -1,35 +1,18 @@
-#include <assert.h>
-#include <string.h>
+// The twelve functions of unique_identifier_msgs/msg/UUID, on the generic
+// record code, over the member table made from the type's description.
 
-#include "qv/record_ops.h"
+// The invariant checks of __Sequence__fini stay active in every build.
+#undef NDEBUG
+#include <assert.h>
+
+#include "qv/record_members.h"
 #include "unique_identifier_msgs/msg/uuid.h"
 
-// The one member, 16 octets held by value: nothing to set up or release.
-typedef uint8_t uuid_octets[16];
+QV_DEFINE_OCTETS_OPS(16)
 
-static bool octets_init(void * value)
-{
-  (void)value;
-  return true;
-}
-static void octets_fini(void * value)
-{
-  (void)value;
-}
-static bool octets_are_equal(const void * lhs, const void * rhs)
-{
-  return memcmp(lhs, rhs, sizeof(uuid_octets)) == 0;
-}
-static bool octets_copy(const void * source, void * destination)
-{
-  memcpy(destination, source, sizeof(uuid_octets));
-  return true;
-}
-static const qv_value_ops uuid_octets__qv_ops = {
-  sizeof(uuid_octets), octets_init, octets_fini, octets_are_equal, octets_copy};
-
+#define QV_RECORD unique_identifier_msgs__msg__UUID
 static const qv_member uuid_members[] = {
-  QV_MEMBER_ROW(unique_identifier_msgs__msg__UUID, uuid_octets, uuid)
+  QV_MEMBERS(unique_identifier_msgs, msg, UUID, QV_RECORD_MEMBER)
 };
 
 QV_DEFINE_MESSAGE_FUNCTIONS(ROSIDL_GENERATOR_C_PUBLIC, unique_identifier_msgs__msg__UUID,

@@ -1,11 +1,11 @@
-#include "standin_introspection_cpp.hpp"
+// The C++ introspection handle of unique_identifier_msgs/msg/UUID, made
+// from the type's description like the package's own tables.
+#include "qv/introspection_cpp.hpp"
 #include "unique_identifier_msgs/msg/detail/uuid__rosidl_typesupport_introspection_cpp.hpp"
 
-namespace
-{
-const rosidl_typesupport_introspection_cpp::MessageMember uuid_rows[] = {
-  STANDIN_CPP_FIELD(unique_identifier_msgs::msg::UUID, uuid, ROS_TYPE_UINT8, true, 16),
-};
-}  // namespace
+QV_INTROSPECTION_CPP_STANDIN_MESSAGE(unique_identifier_msgs, msg, UUID)
 
-STANDIN_INTROSPECTION_CPP(unique_identifier_msgs, UUID, uuid_rows)
+namespace rosidl_typesupport_introspection_cpp
+{
+QV_INTROSPECTION_CPP_MESSAGE_TEMPLATE(unique_identifier_msgs, msg, UUID)
+}  // namespace rosidl_typesupport_introspection_cpp

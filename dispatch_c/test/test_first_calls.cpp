@@ -1,0 +1,253 @@
+// Handles built on their first call (qv/handles.hpp): when many threads make
+// the first calls of a process together, every thread gets the same record,
+// and sees it complete. Checked for the idiom itself and for each library
+// kind that uses it: the C and C++ introspection tables and the C dispatch
+// handles. Each test is meant to run alone in its own process (and under
+// ThreadSanitizer in CI), so that its calls are the process's first.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "quorvel/action/detail/darov_task__rosidl_typesupport_c.h"
+#include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_c.h"
+#include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
+
+#include "qv/introspection_c.hpp"
+#include "qv/introspection_cpp.hpp"
+#include "rosidl_typesupport_c/identifier.h"
+#include "rosidl_typesupport_c/type_support_map.h"
+
+namespace
+{
+
+// One accessor and what makes its record complete.
+struct FirstCall
+{
+  std::string name;
+  std::function<const void *()> call;
+  std::function<bool(const void *)> complete;
+};
+
+constexpr size_t thread_count = 16;
+
+// The property: threads released together each call every accessor once,
+// each thread starting at another one so that first calls of different
+// records (and of the records they nest) overlap. Every thread must get the
+// same record from an accessor, and see it complete right away.
+void expect_first_calls_agree(const std::vector<FirstCall> & calls)
+{
+  std::vector<std::vector<const void *>> seen(thread_count, std::vector<const void *>(calls.size()));
+  std::vector<std::vector<char>> complete(thread_count, std::vector<char>(calls.size()));
+  std::atomic<size_t> waiting{thread_count};
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < thread_count; ++t) {
+    threads.emplace_back([&, t] {
+        waiting.fetch_sub(1);
+        while (waiting.load() > 0) {
+          std::this_thread::yield();
+        }
+        for (size_t k = 0; k < calls.size(); ++k) {
+          const size_t i = (t + k) % calls.size();
+          seen[t][i] = calls[i].call();
+          complete[t][i] = calls[i].complete(seen[t][i]);
+        }
+      });
+  }
+  for (auto & thread : threads) {
+    thread.join();
+  }
+  for (size_t i = 0; i < calls.size(); ++i) {
+    SCOPED_TRACE(calls[i].name);
+    EXPECT_NE(seen[0][i], nullptr);
+    for (size_t t = 0; t < thread_count; ++t) {
+      EXPECT_EQ(seen[t][i], seen[0][i]) << "thread " << t;
+      EXPECT_TRUE(complete[t][i]) << "thread " << t;
+    }
+  }
+}
+
+// The idiom on a record whose building takes a while and many steps.
+struct SlowRecord
+{
+  std::vector<int> parts;
+};
+
+std::atomic<int> slow_record_builds{0};
+
+SlowRecord build_slow_record()
+{
+  slow_record_builds.fetch_add(1);
+  SlowRecord record;
+  for (int part = 1; part <= 64; ++part) {
+    std::this_thread::yield();
+    record.parts.push_back(part);
+  }
+  return record;
+}
+
+const SlowRecord * slow_record()
+{
+  static const SlowRecord record = build_slow_record();
+  return &record;
+}
+
+TEST(HandleIdiom, ConcurrentFirstCallsBuildOneCompleteRecord)
+{
+  expect_first_calls_agree({{"slow record", [] {return static_cast<const void *>(slow_record());},
+      [](const void * record) {
+        return static_cast<const SlowRecord *>(record)->parts.size() == 64;
+      }}});
+  EXPECT_EQ(slow_record_builds.load(), 1);
+}
+
+// A complete introspection record of Binding: its identifier, its table,
+// and the handles of nested records, complete themselves.
+template<typename Binding>
+bool introspection_handle_complete(const rosidl_message_type_support_t * handle)
+{
+  if (handle->typesupport_identifier != Binding::identifier() || !handle->func || !handle->data) {
+    return false;
+  }
+  const auto * table = static_cast<const typename Binding::Members *>(handle->data);
+  if (table->member_count_ == 0 || !table->members_ || !table->init_function ||
+    !table->fini_function)
+  {
+    return false;
+  }
+  for (uint32_t i = 0; i < table->member_count_; ++i) {
+    const auto & row = table->members_[i];
+    if (!row.name_) {
+      return false;
+    }
+    if (row.type_id_ == Binding::type_id(qv::MemberKind::MESSAGE) &&
+      (!row.members_ || !introspection_handle_complete<Binding>(row.members_)))
+    {
+      return false;
+    }
+  }
+  return true;
+}
+
+template<typename Binding>
+bool introspection_service_complete(const rosidl_service_type_support_t * handle)
+{
+  if (handle->typesupport_identifier != Binding::identifier() || !handle->func || !handle->data) {
+    return false;
+  }
+  const auto * table = static_cast<const typename Binding::ServiceMembers *>(handle->data);
+  return table->service_name_ && table->request_members_ && table->response_members_ &&
+         table->request_members_->member_count_ > 0 && table->response_members_->member_count_ > 0;
+}
+
+// The call of `accessor`, whose record is complete when Complete says so.
+template<typename Handle, bool (* Complete)(const Handle *)>
+FirstCall first_call(const char * name, const Handle * (*accessor)())
+{
+  return {name, [accessor] {return static_cast<const void *>(accessor());},
+    [](const void * handle) {return Complete(static_cast<const Handle *>(handle));}};
+}
+
+template<typename Binding>
+FirstCall message_call(const char * name, const rosidl_message_type_support_t * (*accessor)())
+{
+  return first_call<rosidl_message_type_support_t, introspection_handle_complete<Binding>>(
+    name, accessor);
+}
+
+template<typename Binding>
+FirstCall service_call(const char * name, const rosidl_service_type_support_t * (*accessor)())
+{
+  return first_call<rosidl_service_type_support_t, introspection_service_complete<Binding>>(
+    name, accessor);
+}
+
+#define C_MESSAGE_CALL(P, S, T) \
+  message_call<qv::IntrospectionC>(#T, &QV_INTROSPECTION_C_MESSAGE_FUNCTION(P, S, T)),
+#define C_SERVICE_CALL(P, S, T) \
+  service_call<qv::IntrospectionC>(#T, &QV_INTROSPECTION_C_SERVICE_FUNCTION(P, S, T)),
+
+TEST(IntrospectionC, ConcurrentFirstCallsSeeCompleteTables)
+{
+  expect_first_calls_agree({
+    QV_QUORVEL_MESSAGES(C_MESSAGE_CALL)
+    QV_QUORVEL_SERVICES(C_SERVICE_CALL)
+  });
+}
+
+#define CPP_MESSAGE_CALL(P, S, T) \
+  message_call<qv::IntrospectionCpp>(#T, &QV_INTROSPECTION_CPP_MESSAGE_FUNCTION(P, S, T)), \
+  message_call<qv::IntrospectionCpp>(#T " (template)", \
+    &rosidl_typesupport_introspection_cpp::get_message_type_support_handle<::P::S::T>),
+#define CPP_SERVICE_CALL(P, S, T) \
+  service_call<qv::IntrospectionCpp>(#T, &QV_INTROSPECTION_CPP_SERVICE_FUNCTION(P, S, T)), \
+  service_call<qv::IntrospectionCpp>(#T " (template)", \
+    &rosidl_typesupport_introspection_cpp::get_service_type_support_handle<::P::S::T>),
+
+TEST(IntrospectionCpp, ConcurrentFirstCallsSeeCompleteTables)
+{
+  expect_first_calls_agree({
+    QV_QUORVEL_MESSAGES(CPP_MESSAGE_CALL)
+    QV_QUORVEL_SERVICES(CPP_SERVICE_CALL)
+  });
+}
+
+// A complete dispatch handle: its identifier, its map of both concrete
+// type supports, with the slots rosidl_typesupport_c fills.
+template<typename Handle>
+bool dispatch_handle_complete(const Handle * handle)
+{
+  if (handle->typesupport_identifier != rosidl_typesupport_c__typesupport_identifier ||
+    !handle->func || !handle->data)
+  {
+    return false;
+  }
+  const auto * map = static_cast<const type_support_map_t *>(handle->data);
+  return map->size == 2 && map->package_name && map->typesupport_identifier &&
+         map->symbol_name && map->data;
+}
+
+template<typename Handle>
+FirstCall dispatch_call(const char * name, const Handle * (*accessor)())
+{
+  return first_call<Handle, dispatch_handle_complete<Handle>>(name, accessor);
+}
+
+bool action_complete(const void * record)
+{
+  const auto * action = static_cast<const rosidl_action_type_support_t *>(record);
+  // The cancel service and the status message are action_msgs' handles,
+  // whose maps list no concrete type support.
+  return dispatch_handle_complete(action->goal_service_type_support) &&
+         dispatch_handle_complete(action->result_service_type_support) &&
+         dispatch_handle_complete(action->feedback_message_type_support) &&
+         action->cancel_service_type_support &&
+         action->cancel_service_type_support->typesupport_identifier ==
+         rosidl_typesupport_c__typesupport_identifier &&
+         action->status_message_type_support &&
+         action->status_message_type_support->typesupport_identifier ==
+         rosidl_typesupport_c__typesupport_identifier;
+}
+
+#define DISPATCH_MESSAGE_CALL(P, S, T) \
+  dispatch_call(#T, &rosidl_typesupport_c__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T),
+#define DISPATCH_SERVICE_CALL(P, S, T) \
+  dispatch_call(#T, &rosidl_typesupport_c__get_service_type_support_handle__ ## P ## __ ## S ## __ ## T),
+
+TEST(DispatchC, ConcurrentFirstCallsSeeCompleteHandles)
+{
+  expect_first_calls_agree({
+    QV_QUORVEL_MESSAGES(DISPATCH_MESSAGE_CALL)
+    QV_QUORVEL_SERVICES(DISPATCH_SERVICE_CALL)
+    FirstCall{"DarovTask action", [] {
+        return static_cast<const void *>(
+          rosidl_typesupport_c__get_action_type_support_handle__quorvel__action__DarovTask());
+      }, action_complete},
+  });
+}
+
+}  // namespace
