@@ -79,7 +79,7 @@ TEST(Resolution, ConcurrentFirstResolutionsAgree)
   // Meant to run first in its own process (and under ThreadSanitizer in CI):
   // several threads ask one map for the same library at once.
   const auto * handle =
-    QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, message, DarovTask_FeedbackMessage)();
+    rosidl_typesupport_c__get_message_type_support_handle__quorvel__action__DarovTask_FeedbackMessage();
   const char * identifier = "rosidl_typesupport_fastrtps_c";
   std::vector<const rosidl_message_type_support_t *> results(8, nullptr);
   std::vector<std::thread> threads;
