@@ -43,15 +43,6 @@ protected:
     return sample;
   }
 
-  static void set(qv_test_sample & sample, int32_t first, const char * text, int32_t second,
-    int32_t number)
-  {
-    sample.first.value = first;
-    ASSERT_TRUE(rosidl_runtime_c__String__assign(&sample.text, text));
-    sample.second.value = second;
-    sample.number = number;
-  }
-
   static std::string text_of(const qv_test_sample & sample)
   {
     return std::string(sample.text.data, sample.text.size);
@@ -64,6 +55,27 @@ protected:
   }
 
   long live_at_start_ = 0;
+};
+
+// An initialised sample, in storage first filled with `byte`, holding the
+// given values; finalised on scope exit.
+class Sample
+{
+public:
+  Sample(unsigned char byte, int32_t first, const char * text, int32_t second, int32_t number)
+  {
+    std::memset(&record, byte, sizeof(record));
+    EXPECT_TRUE(qv_record_init(&qv_test_sample_type, &record));
+    record.first.value = first;
+    EXPECT_TRUE(rosidl_runtime_c__String__assign(&record.text, text));
+    record.second.value = second;
+    record.number = number;
+  }
+  ~Sample() {qv_record_fini(&qv_test_sample_type, &record);}
+  Sample(const Sample &) = delete;
+  Sample & operator=(const Sample &) = delete;
+
+  qv_test_sample record;
 };
 
 constexpr unsigned char kStale = 0x5A;
@@ -121,8 +133,8 @@ TEST_F(RecordOps, InitFailingOnAMemberReleasesOnlyTheMembersBeforeIt)
 
 TEST_F(RecordOps, NullRecordsAreRefusedWithoutAnyMemberOperation)
 {
-  qv_test_sample sample = filled(0);
-  ASSERT_TRUE(qv_record_init(&qv_test_sample_type, &sample));
+  Sample valid(0, 1, "x", 2, 3);
+  qv_test_sample & sample = valid.record;
   qv_test_probe_reset();
   AllocationHook::reset();
 
@@ -135,21 +147,18 @@ TEST_F(RecordOps, NullRecordsAreRefusedWithoutAnyMemberOperation)
   EXPECT_EQ(qv_test_probes.inits + qv_test_probes.finis + qv_test_probes.compares +
     qv_test_probes.copies, 0u);
   EXPECT_TRUE(AllocationHook::log().empty());
-
-  qv_record_fini(&qv_test_sample_type, &sample);
 }
 
 TEST_F(RecordOps, EqualityComparesMemberByMemberAndStopsAtTheFirstDifference)
 {
-  qv_test_sample a = filled(0);
-  qv_test_sample b = filled(0xFF);
-  ASSERT_TRUE(qv_record_init(&qv_test_sample_type, &a));
-  ASSERT_TRUE(qv_record_init(&qv_test_sample_type, &b));
-  set(a, 1, "x", 2, 3);
-  set(b, 1, "x", 2, 3);
+  const Sample a(0, 1, "x", 2, 3);
   qv_test_probe_reset();
-  EXPECT_TRUE(qv_record_are_equal(&qv_test_sample_type, &a, &b)) << "storage bytes compared";
-  EXPECT_EQ(qv_test_probes.compares, 2u);
+  {
+    const Sample b(0xFF, 1, "x", 2, 3);
+    EXPECT_TRUE(qv_record_are_equal(&qv_test_sample_type, &a.record, &b.record))
+      << "storage bytes compared";
+    EXPECT_EQ(qv_test_probes.compares, 2u);
+  }
 
   const struct
   {
@@ -164,27 +173,23 @@ TEST_F(RecordOps, EqualityComparesMemberByMemberAndStopsAtTheFirstDifference)
   };
   for (const auto & row : rows) {
     SCOPED_TRACE(row.what);
-    set(b, 1, "x", 2, 3);
-    row.change(b);
+    Sample b(0, 1, "x", 2, 3);
+    row.change(b.record);
     qv_test_probe_reset();
-    EXPECT_FALSE(qv_record_are_equal(&qv_test_sample_type, &a, &b));
+    EXPECT_FALSE(qv_record_are_equal(&qv_test_sample_type, &a.record, &b.record));
     EXPECT_EQ(qv_test_probes.compares, row.probe_compares);
-    EXPECT_FALSE(qv_record_are_equal(&qv_test_sample_type, &b, &a));
+    EXPECT_FALSE(qv_record_are_equal(&qv_test_sample_type, &b.record, &a.record));
   }
-  qv_record_fini(&qv_test_sample_type, &a);
-  qv_record_fini(&qv_test_sample_type, &b);
 }
 
 // No rollback and no going on: the members before the failed one are
 // copied, the ones after it keep their old values.
 TEST_F(RecordOps, FailedCopyKeepsTheMembersCopiedBeforeIt)
 {
-  qv_test_sample source = filled(0);
-  qv_test_sample destination = filled(0);
-  ASSERT_TRUE(qv_record_init(&qv_test_sample_type, &source));
-  ASSERT_TRUE(qv_record_init(&qv_test_sample_type, &destination));
-  set(source, 1, "new", 2, 3);
-  set(destination, 7, "old", 8, 9);
+  Sample from(0, 1, "new", 2, 3);
+  Sample to(0, 7, "old", 8, 9);
+  qv_test_sample & source = from.record;
+  qv_test_sample & destination = to.record;
 
   qv_test_probe_reset();
   qv_test_probes.failing_copy = 2;  // the second member of probe type
@@ -197,8 +202,6 @@ TEST_F(RecordOps, FailedCopyKeepsTheMembersCopiedBeforeIt)
   qv_test_probe_reset();
   EXPECT_TRUE(qv_record_copy(&qv_test_sample_type, &source, &destination));
   EXPECT_TRUE(qv_record_are_equal(&qv_test_sample_type, &source, &destination));
-  qv_record_fini(&qv_test_sample_type, &source);
-  qv_record_fini(&qv_test_sample_type, &destination);
 }
 
 TEST_F(RecordOps, CreateZeroesTheRecordBeforeInitAndReleasesItWhenInitFails)
@@ -418,7 +421,8 @@ TEST_F(BlockOps, RecordElementsReleaseTheirOwnBlocksOnEveryPath)
     ASSERT_TRUE(qv_block_init(&qv_test_sample_ops, &destination, 1));
     for (size_t i = 0; i < 3; ++i) {
       auto & element = static_cast<qv_test_sample *>(source.data)[i];
-      set(element, 1, "text", 2, static_cast<int32_t>(i));
+      ASSERT_TRUE(rosidl_runtime_c__String__assign(&element.text, "text"));
+      element.number = static_cast<int32_t>(i);
     }
     AllocationHook::fail_nth(Side::c, n);
     const bool copied = qv_block_copy(&qv_test_sample_ops, &source, &destination);
