@@ -2,8 +2,8 @@
 // - the tests' allocation hook (qv_test/allocation_hook.hpp), which takes
 //   the place of rcutils' default allocator for the whole test process (the
 //   library and rosidl_runtime_c included);
-// - a table of the eight record types with their twelve operations, so that
-//   one test covers every type;
+// - a table of the record types (from the descriptions) with their twelve
+//   operations, so that one test covers every type;
 // - small owners of records and sequences, and a fixture that checks for
 //   leaks after every test.
 #ifndef QV_TEST__C_MESSAGES_SUPPORT_HPP_
@@ -34,7 +34,7 @@ inline std::size_t live_blocks() {return static_cast<std::size_t>(AllocationHook
 // `kind`, given `pointer_in` and asking for `size` bytes.
 void expect_single_call(CallKind kind, const void * pointer_in, std::size_t size);
 
-// Layout shared by the eight sequence records.
+// Layout shared by every sequence record.
 struct AnySequence
 {
   void * data;
@@ -42,7 +42,7 @@ struct AnySequence
   std::size_t capacity;
 };
 
-// One of the eight types: its sizes, its twelve operations on untyped
+// One of the record types: its sizes, its twelve operations on untyped
 // pointers and a way to give a record content.
 struct RecordType
 {
@@ -194,7 +194,7 @@ protected:
 
 }  // namespace qv_test
 
-// Instantiates a PerType suite for the eight types.
+// Instantiates a PerType suite for every record type.
 #define QUORVEL_TEST_FOR_EVERY_TYPE(SUITE) \
   INSTANTIATE_TEST_SUITE_P( \
     EveryType, SUITE, ::testing::ValuesIn(::qv_test::record_types()), \

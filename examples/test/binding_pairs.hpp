@@ -1,4 +1,4 @@
-// The eight message types as pairs of bindings, for tests that write a
+// The message types as pairs of bindings, for tests that write a
 // message with one binding and read it with the other: each type's two
 // FastRTPS handles and sample operations, random C records, their copies
 // as C++ records, and a field-by-field comparison of a C record with a C++
@@ -45,7 +45,7 @@ struct BindingPair
 // Test parameters print as the type's name.
 inline void PrintTo(const BindingPair & pair, std::ostream * out) {*out << pair.name;}
 
-// The eight types, in the package's order.
+// Every message type, in the package's order.
 const std::vector<BindingPair> & binding_pairs();
 
 }  // namespace qv_test

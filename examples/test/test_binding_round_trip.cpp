@@ -1,4 +1,4 @@
-// Messages of random content of all eight types travel through Fast DDS
+// Messages of random content of every type travel through Fast DDS
 // between two participants, one holding C records (FastRTPS C type
 // support), the other C++ records (FastRTPS C++ type support, records made
 // through the introspection type support): written with one binding, read

@@ -1,5 +1,5 @@
 // An independent encoder as the oracle of both FastRTPS bindings: it knows
-// nothing of the eight types but what the C++ introspection tables say
+// nothing of the message types but what the C++ introspection tables say
 // (rows, type ids, offsets, nested handles, the sequence functions) and
 // writes each value with Fast-CDR's primitive operations. On random
 // messages of every type, at every start alignment, the C++ encoder and the

@@ -1,4 +1,4 @@
-// Known encodings of the eight message types of quorvel/action/DarovTask,
+// Known encodings of every message type of quorvel/action/DarovTask,
 // for the tests of both FastRTPS bindings: each case is a builder that
 // fills an initialised C record, and the octets that record encodes to at
 // alignment 0 in a little-endian stream whose padding octets are zero.
