@@ -47,6 +47,8 @@ struct State
   std::recursive_mutex mutex;
   BlockSizes c_blocks;  // live C blocks and their sizes
   long live_cpp = 0;
+  size_t cpp_allocations = 0;  // since the process started
+  size_t cpp_releases = 0;
   size_t largest = 0;
   size_t total = 0;
   Side failing_side = Side::c;
@@ -191,6 +193,7 @@ void * cpp_allocate(size_t size)
   }
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
   ++s.live_cpp;
+  ++s.cpp_allocations;
   return block;
 }
 
@@ -209,6 +212,7 @@ void cpp_release(void * block) noexcept
     State & s = state();
     std::lock_guard<std::recursive_mutex> lock(s.mutex);
     --s.live_cpp;
+    ++s.cpp_releases;
   }
   std::free(block);
 }
@@ -226,6 +230,9 @@ long AllocationHook::live(Side side)
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
   return side == Side::c ? static_cast<long>(s.c_blocks.size()) : s.live_cpp;
 }
+
+size_t AllocationHook::cpp_allocations() {return state().cpp_allocations;}
+size_t AllocationHook::cpp_releases() {return state().cpp_releases;}
 
 size_t AllocationHook::largest_request() {return state().largest;}
 size_t AllocationHook::total_requested() {return state().total;}

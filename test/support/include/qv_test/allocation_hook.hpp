@@ -53,6 +53,10 @@ public:
 
   // Blocks obtained and not yet given back, per side.
   static long live(Side side);
+  // Blocks operator new handed out, and non-null blocks operator delete
+  // took back, since the process started.
+  static size_t cpp_allocations();
+  static size_t cpp_releases();
 
   // Largest single request and sum of all requests (both sides) since
   // reset_requests().
