@@ -1,7 +1,6 @@
 #include "binding_pairs.hpp"
 
 #include "qv_test/values.hpp"
-#include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_c.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
 
@@ -15,13 +14,14 @@ namespace
 constexpr RandomLimits kLimits{700, 40};
 
 template<class Cpp>
-BindingPair pair_of(
-  const char * name, const rosidl_message_type_support_t * c_handle,
-  quorvel_examples::SampleOps c_ops)
+BindingPair pair_of()
 {
   using C = typename CRecordOf<Cpp>::type;
   return BindingPair{
-    name, c_handle, c_ops,
+    CRecordApi<C>::name, CRecordApi<C>::handle(),
+    quorvel_examples::SampleOps{
+      []() -> void * {return CRecordApi<C>::create();},
+      [](void * sample) {CRecordApi<C>::destroy(static_cast<C *>(sample));}},
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<Cpp>(),
     quorvel_examples::introspection_sample_ops(
       rosidl_typesupport_introspection_cpp::get_message_type_support_handle<Cpp>()),
@@ -30,9 +30,8 @@ BindingPair pair_of(
       *static_cast<Cpp *>(cpp) = copy_to_cpp<Cpp>(*static_cast<const C *>(c));
     },
     [](const void * c, const void * cpp, Mismatches & found) {
-      const char * type_name = CRecordApi<C>::name;
-      for (const std::string & line :
-        mismatches(*static_cast<const C *>(c), *static_cast<const Cpp *>(cpp), type_name))
+      for (const std::string & line : mismatches(
+          *static_cast<const C *>(c), *static_cast<const Cpp *>(cpp), CRecordApi<C>::name))
       {
         found.push_back(line);
       }
@@ -44,11 +43,7 @@ BindingPair pair_of(
 const std::vector<BindingPair> & binding_pairs()
 {
 #define QV_TEST_BINDING_PAIR(PACKAGE, SUBFOLDER, TYPE) \
-  pair_of<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>( \
-    #TYPE, \
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__ ## PACKAGE ## __ ## \
-    SUBFOLDER ## __ ## TYPE(), \
-    QUORVEL_EXAMPLES_C_SAMPLE_OPS(PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE)),
+  pair_of<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>(),
   static const std::vector<BindingPair> pairs{QV_QUORVEL_MESSAGES(QV_TEST_BINDING_PAIR)};
 #undef QV_TEST_BINDING_PAIR
   return pairs;

@@ -28,7 +28,7 @@ struct MessageCase
 
 // Maximum sizes and bounds at offset 0, in the package's order.
 #define QUORVEL_TEST_MESSAGE_CASE(NAME, MAX_SIZE, BOUNDS) \
-  {#NAME, QUORVEL__FASTRTPS_CPP__MESSAGE_HANDLE_FUNCTION(NAME), \
+  {#NAME, QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, message, NAME), \
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<NAME>, MAX_SIZE, BOUNDS},
 const MessageCase kMessages[] = {
   QUORVEL_TEST_MESSAGE_CASE(DarovTask_Goal, 20, ROSIDL_TYPESUPPORT_FASTRTPS_UNBOUNDED_TYPE)
@@ -123,12 +123,12 @@ struct ServiceCase
 
 const ServiceCase kServices[] = {
   {"DarovTask_SendGoal",
-    QUORVEL__FASTRTPS_CPP__SERVICE_HANDLE_FUNCTION(DarovTask_SendGoal),
+    QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, service, DarovTask_SendGoal),
     rosidl_typesupport_fastrtps_cpp::get_service_type_support_handle<DarovTask_SendGoal>,
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<DarovTask_SendGoal_Request>,
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<DarovTask_SendGoal_Response>},
   {"DarovTask_GetResult",
-    QUORVEL__FASTRTPS_CPP__SERVICE_HANDLE_FUNCTION(DarovTask_GetResult),
+    QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, service, DarovTask_GetResult),
     rosidl_typesupport_fastrtps_cpp::get_service_type_support_handle<DarovTask_GetResult>,
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<DarovTask_GetResult_Request>,
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<DarovTask_GetResult_Response>},

@@ -10,6 +10,7 @@
 
 #include "qv_test/introspection_dump.hpp"
 #include "qv_test/introspection_rows.hpp"
+#include "qv_test/types.hpp"
 #include "quorvel/action/darov_task.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_c.h"
 
@@ -34,7 +35,7 @@ const Members * members_of(const rosidl_message_type_support_t * handle)
 }
 
 #define HANDLE(NAME) \
-  QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_introspection_c, message, NAME)()
+  QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_introspection_c, message, NAME)()
 
 struct ExpectedRow
 {
@@ -120,9 +121,9 @@ TEST(IntrospectionC, TablesDescribeTheCRecords)
 TEST(IntrospectionC, ServicesNameTheirRequestAndResponseTables)
 {
   const auto * send_goal =
-    QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_introspection_c, service, DarovTask_SendGoal)();
+    QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_introspection_c, service, DarovTask_SendGoal)();
   const auto * get_result =
-    QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_introspection_c, service, DarovTask_GetResult)();
+    QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_introspection_c, service, DarovTask_GetResult)();
   struct Case
   {
     const rosidl_service_type_support_t * handle;

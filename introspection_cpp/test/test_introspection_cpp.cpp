@@ -11,6 +11,7 @@
 
 #include "qv_test/introspection_dump.hpp"
 #include "qv_test/introspection_rows.hpp"
+#include "qv_test/types.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
 
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_introspection_cpp.hpp"
@@ -66,7 +67,7 @@ size_t offset_in(const Member Record::* member)
 }
 
 #define TABLE(NAME) #NAME, handle<quorvel::action::NAME>(), \
-  QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, message, NAME)(), \
+  QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, message, NAME)(), \
   sizeof(quorvel::action::NAME)
 #define ROW(TYPE, FIELD, TYPE_ID, NESTED) \
   ExpectedRow{#FIELD, introspection::TYPE_ID, offset_in(&quorvel::action::TYPE::FIELD), NESTED}
@@ -161,10 +162,10 @@ void check_service(const rosidl_service_type_support_t * from_c, const char * na
 TEST(IntrospectionCpp, ServicesAreCompletedByEitherAccessor)
 {
   check_service<quorvel::action::DarovTask_SendGoal>(
-    QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, service, DarovTask_SendGoal)(),
+    QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, service, DarovTask_SendGoal)(),
     "DarovTask_SendGoal");
   check_service<quorvel::action::DarovTask_GetResult>(
-    QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, service, DarovTask_GetResult)(),
+    QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, service, DarovTask_GetResult)(),
     "DarovTask_GetResult");
 }
 

@@ -24,6 +24,12 @@
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_c.h"
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
 
+// The name of a handle function of the package, e.g.
+// QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_c, message, DarovTask_Goal):
+// rosidl_typesupport_fastrtps_c__get_message_type_support_handle__quorvel__action__DarovTask_Goal.
+#define QV_TEST_HANDLE_FUNCTION(TYPESUPPORT, KIND, NAME) \
+  TYPESUPPORT ## __get_ ## KIND ## _type_support_handle__quorvel__action__ ## NAME
+
 namespace qv_test
 {
 
@@ -101,6 +107,8 @@ struct CRecordApi;
     static constexpr const char * name = #TYPE; \
     static bool init(Record * record) {return PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __init(record);} \
     static void fini(Record * record) {PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __fini(record);} \
+    static Record * create() {return PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __create();} \
+    static void destroy(Record * record) {PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __destroy(record);} \
     static bool are_equal(const Record & a, const Record & b) \
     { \
       return PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __are_equal(&a, &b); \
