@@ -39,12 +39,13 @@ const message_type_support_callbacks_t & callbacks()
 template<typename Record>
 using Message = CRecordMessage<Record>;
 
-// Random content, the same for the same seed.
+// Random content, the same for the same seed; float sequences up to 400
+// elements, which the decoder reads through several scratch pieces.
 template<typename Record>
 void fill_randomly(unsigned seed, Record & record)
 {
   std::mt19937 rng(seed);
-  random_fill(rng, record);
+  random_fill(rng, record, RandomLimits{64, 400});
 }
 
 inline std::string text(const rosidl_runtime_c__String & string)
