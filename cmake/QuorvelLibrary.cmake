@@ -3,8 +3,8 @@
 # known as quorvel::<target>, with the include/ folder beside its
 # CMakeLists.txt as its public headers (quorvel/action/...), installed in
 # ROS 2 layout: the library in lib/, the headers under include/quorvel/.
-# The interface names, shared by every subsystem, come from the C message
-# library's folder.
+# A library reaches other libraries' headers only through the targets it
+# links; its own sources also see the private headers (qv/...) of internal/.
 include_guard(GLOBAL)
 
 # quorvel_installed_library(<target> <package> <INTERFACE or SOURCES> <sources>...
@@ -37,6 +37,9 @@ function(quorvel_library target)
     set(kind INTERFACE)
   endif()
   quorvel_installed_library(${target} quorvel ${kind}
-    INCLUDE "${CMAKE_CURRENT_SOURCE_DIR}/include" "${QUORVEL_SOURCE_DIR}/c_messages/include")
+    INCLUDE "${CMAKE_CURRENT_SOURCE_DIR}/include")
+  if(NOT arg_INTERFACE)
+    target_link_libraries(${target} PRIVATE qv_internal)
+  endif()
   install(DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/include/" DESTINATION include/quorvel)
 endfunction()

@@ -19,6 +19,7 @@
 #include "fastcdr/Cdr.h"
 #include "quorvel/action/detail/darov_task__struct.h"
 #include "qv/cdr_common.hpp"
+#include "qv/legacy_lists.h"
 #include "rosidl_runtime_c/primitives_sequence_functions.h"
 #include "rosidl_runtime_c/string_functions.h"
 #include "rosidl_typesupport_fastrtps_c/identifier.h"

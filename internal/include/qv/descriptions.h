@@ -38,8 +38,9 @@
   TYPE(unique_identifier_msgs, msg, UUID) \
   TYPE(builtin_interfaces, msg, Time)
 
-// The members of each type, in declaration order:
-//   MEMBER(name, KIND, ARGUMENTS)
+// The members of each type, in declaration order, as
+//   QV_MEMBERS__<package>__<subfolder>__<Type>(MEMBER, CONTEXT), that is
+//   MEMBER(CONTEXT, name, KIND, ARGUMENTS) for each member
 // KIND is one of
 //   BOOL, INT8, UINT8, INT32, UINT32, FLOAT32   a number or flag
 //   STRING                                      an unbounded text
@@ -47,49 +48,57 @@
 //   UINT8_ARRAY                                 uint8[N]; ARGUMENTS is (N)
 //   MESSAGE                                     a nested message; ARGUMENTS
 //                                               is its (package, subfolder, Type)
-// and ARGUMENTS is () for the kinds that take none.
+// and ARGUMENTS is () for the kinds that take none. CONTEXT is whatever the
+// expanding code passes on to every MEMBER (a record type's name, say).
 
-#define QV_MEMBERS__quorvel__action__DarovTask_Goal(MEMBER) \
-  MEMBER(uuid, STRING, ()) \
-  MEMBER(toilet_status, STRING, ()) \
-  MEMBER(arm2world_transform, FLOAT32_SEQUENCE, ())
+#define QV_MEMBERS__quorvel__action__DarovTask_Goal(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, uuid, STRING, ()) \
+  MEMBER(CONTEXT, toilet_status, STRING, ()) \
+  MEMBER(CONTEXT, arm2world_transform, FLOAT32_SEQUENCE, ())
 
-#define QV_MEMBERS__quorvel__action__DarovTask_Result(MEMBER) \
-  MEMBER(status, INT32, ()) \
-  MEMBER(errmsg, STRING, ())
+#define QV_MEMBERS__quorvel__action__DarovTask_Result(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, status, INT32, ()) \
+  MEMBER(CONTEXT, errmsg, STRING, ())
 
-#define QV_MEMBERS__quorvel__action__DarovTask_Feedback(MEMBER) \
-  MEMBER(run_stage, INT32, ())
+#define QV_MEMBERS__quorvel__action__DarovTask_Feedback(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, run_stage, INT32, ())
 
-#define QV_MEMBERS__quorvel__action__DarovTask_SendGoal_Request(MEMBER) \
-  MEMBER(goal_id, MESSAGE, (unique_identifier_msgs, msg, UUID)) \
-  MEMBER(goal, MESSAGE, (quorvel, action, DarovTask_Goal))
+#define QV_MEMBERS__quorvel__action__DarovTask_SendGoal_Request(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, goal_id, MESSAGE, (unique_identifier_msgs, msg, UUID)) \
+  MEMBER(CONTEXT, goal, MESSAGE, (quorvel, action, DarovTask_Goal))
 
-#define QV_MEMBERS__quorvel__action__DarovTask_SendGoal_Response(MEMBER) \
-  MEMBER(accepted, BOOL, ()) \
-  MEMBER(stamp, MESSAGE, (builtin_interfaces, msg, Time))
+#define QV_MEMBERS__quorvel__action__DarovTask_SendGoal_Response(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, accepted, BOOL, ()) \
+  MEMBER(CONTEXT, stamp, MESSAGE, (builtin_interfaces, msg, Time))
 
-#define QV_MEMBERS__quorvel__action__DarovTask_GetResult_Request(MEMBER) \
-  MEMBER(goal_id, MESSAGE, (unique_identifier_msgs, msg, UUID))
+#define QV_MEMBERS__quorvel__action__DarovTask_GetResult_Request(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, goal_id, MESSAGE, (unique_identifier_msgs, msg, UUID))
 
 // status: a goal status code of action_msgs/GoalStatus.
-#define QV_MEMBERS__quorvel__action__DarovTask_GetResult_Response(MEMBER) \
-  MEMBER(status, INT8, ()) \
-  MEMBER(result, MESSAGE, (quorvel, action, DarovTask_Result))
+#define QV_MEMBERS__quorvel__action__DarovTask_GetResult_Response(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, status, INT8, ()) \
+  MEMBER(CONTEXT, result, MESSAGE, (quorvel, action, DarovTask_Result))
 
-#define QV_MEMBERS__quorvel__action__DarovTask_FeedbackMessage(MEMBER) \
-  MEMBER(goal_id, MESSAGE, (unique_identifier_msgs, msg, UUID)) \
-  MEMBER(feedback, MESSAGE, (quorvel, action, DarovTask_Feedback))
+#define QV_MEMBERS__quorvel__action__DarovTask_FeedbackMessage(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, goal_id, MESSAGE, (unique_identifier_msgs, msg, UUID)) \
+  MEMBER(CONTEXT, feedback, MESSAGE, (quorvel, action, DarovTask_Feedback))
 
-#define QV_MEMBERS__unique_identifier_msgs__msg__UUID(MEMBER) \
-  MEMBER(uuid, UINT8_ARRAY, (16))
+#define QV_MEMBERS__unique_identifier_msgs__msg__UUID(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, uuid, UINT8_ARRAY, (16))
 
-#define QV_MEMBERS__builtin_interfaces__msg__Time(MEMBER) \
-  MEMBER(sec, INT32, ()) \
-  MEMBER(nanosec, UINT32, ())
+#define QV_MEMBERS__builtin_interfaces__msg__Time(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, sec, INT32, ()) \
+  MEMBER(CONTEXT, nanosec, UINT32, ())
 
-// QV_MEMBERS(package, subfolder, Type, MEMBER): the member list of a type.
+// QV_MEMBERS_WITH(package, subfolder, Type, MEMBER, CONTEXT): the member
+// list of a type, as MEMBER(CONTEXT, name, KIND, ARGUMENTS).
+#define QV_MEMBERS_WITH(PACKAGE, SUBFOLDER, TYPE, MEMBER, CONTEXT) \
+  QV_MEMBERS__ ## PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE(MEMBER, CONTEXT)
+
+// QV_MEMBERS(package, subfolder, Type, MEMBER): the same as
+// MEMBER(name, KIND, ARGUMENTS), where no context is needed.
 #define QV_MEMBERS(PACKAGE, SUBFOLDER, TYPE, MEMBER) \
-  QV_MEMBERS__ ## PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE(MEMBER)
+  QV_MEMBERS_WITH(PACKAGE, SUBFOLDER, TYPE, QV_MEMBER_WITHOUT_CONTEXT, MEMBER)
+#define QV_MEMBER_WITHOUT_CONTEXT(MEMBER, NAME, KIND, ARGUMENTS) MEMBER(NAME, KIND, ARGUMENTS)
 
 #endif  // QV__DESCRIPTIONS_H_

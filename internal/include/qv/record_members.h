@@ -2,11 +2,9 @@
 // (qv/record_ops.h), made from the type's description (qv/descriptions.h):
 // what each member kind's operations are is written here once.
 //
-// Expand in a C file that defines QV_RECORD as the C record type:
-//   #define QV_RECORD builtin_interfaces__msg__Time
-//   static const qv_member time_members[] = {
-//     QV_MEMBERS(builtin_interfaces, msg, Time, QV_RECORD_MEMBER)
-//   };
+// QV_DEFINE_DESCRIBED_FUNCTIONS(EXPORT, package, subfolder, Type) defines
+// the twelve functions of a described type, in a C file that includes its
+// record and has assertions enabled (see QV_DEFINE_SEQUENCE_FUNCTIONS).
 #ifndef QV__RECORD_MEMBERS_H_
 #define QV__RECORD_MEMBERS_H_
 
@@ -17,8 +15,17 @@
 #include "qv/descriptions.h"
 #include "qv/record_ops.h"
 
-#define QV_RECORD_MEMBER(NAME, KIND, ARGUMENTS) \
-  {offsetof(QV_RECORD, NAME), QV_RECORD_MEMBER_OPS_ ## KIND ARGUMENTS},
+#define QV_DEFINE_DESCRIBED_FUNCTIONS(EXPORT, PACKAGE, SUBFOLDER, TYPE) \
+  static const qv_member PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __qv_members[] = { \
+    QV_MEMBERS_WITH(PACKAGE, SUBFOLDER, TYPE, QV_RECORD_MEMBER_ROW, \
+      QV_C_NAME(PACKAGE, SUBFOLDER, TYPE)) \
+  }; \
+  QV_DEFINE_MESSAGE_FUNCTIONS(EXPORT, QV_C_NAME(PACKAGE, SUBFOLDER, TYPE), \
+    PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __qv_members)
+
+// The row of one member of RECORD: its offset and its kind's operations.
+#define QV_RECORD_MEMBER_ROW(RECORD, NAME, KIND, ARGUMENTS) \
+  {offsetof(RECORD, NAME), QV_RECORD_MEMBER_OPS_ ## KIND ARGUMENTS},
 
 // The operations of each member kind. UINT8 and FLOAT32 have none yet: no
 // described type has such a member.

@@ -1,4 +1,5 @@
-// The C binding of the action quorvel/action/DarovTask: records and functions.
+/// \file
+/// The C binding of the action quorvel/action/DarovTask: records and functions.
 #ifndef QUORVEL__ACTION__DAROV_TASK_H_
 #define QUORVEL__ACTION__DAROV_TASK_H_
 

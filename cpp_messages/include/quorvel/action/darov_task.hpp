@@ -1,4 +1,5 @@
-// The C++ messages and services of the action quorvel/action/DarovTask.
+/// \file
+/// The C++ messages and services of the action quorvel/action/DarovTask.
 #ifndef QUORVEL__ACTION__DAROV_TASK_HPP_
 #define QUORVEL__ACTION__DAROV_TASK_HPP_
 

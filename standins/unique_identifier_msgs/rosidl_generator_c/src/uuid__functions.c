@@ -10,10 +10,4 @@
 
 QV_DEFINE_OCTETS_OPS(16)
 
-#define QV_RECORD unique_identifier_msgs__msg__UUID
-static const qv_member uuid_members[] = {
-  QV_MEMBERS(unique_identifier_msgs, msg, UUID, QV_RECORD_MEMBER)
-};
-
-QV_DEFINE_MESSAGE_FUNCTIONS(ROSIDL_GENERATOR_C_PUBLIC, unique_identifier_msgs__msg__UUID,
-  uuid_members)
+QV_DEFINE_DESCRIBED_FUNCTIONS(ROSIDL_GENERATOR_C_PUBLIC, unique_identifier_msgs, msg, UUID)
