@@ -18,17 +18,18 @@
 #include <cstdint>
 #include <optional>
 
-#include "allocation_watch.hpp"
-#include "bindings.hpp"
+#include "qv_test/allocation_hook.hpp"
+#include "qv_test/streams.hpp"
+#include "qv_test/values.hpp"
 #include "fastcdr/exceptions/NotEnoughMemoryException.h"
 #include "fuzz_input.hpp"
 
 namespace
 {
 
-using namespace quorvel_check;  // NOLINT: the checks' vocabulary
+using namespace qv_test;  // NOLINT: the checks' vocabulary
 using eprosima::fastcdr::exception::NotEnoughMemoryException;
-using quorvel_fuzz::FuzzInput;
+using qv_test::FuzzInput;
 
 struct Outcome
 {
@@ -46,25 +47,25 @@ Outcome decode(
 {
   ReadStream stream(payload, size, offset);
   Outcome outcome;
-  std::optional<quorvel_fuzz::QuietStderr> quiet;
+  std::optional<qv_test::QuietStderr> quiet;
   if (failing_allocation > 0) {
     quiet.emplace();
   }
-  AllocationWatch::fail_nth(Side::c, failing_allocation);
+  AllocationHook::fail_nth(Side::c, failing_allocation);
   try {
     outcome.result = CBinding<Cpp>::callbacks().cdr_deserialize(stream.cdr(), record);
     outcome.consumed = stream.consumed();
   } catch (const NotEnoughMemoryException &) {
     outcome.threw = true;
   }
-  outcome.allocation_failed = AllocationWatch::disarm();
+  outcome.allocation_failed = AllocationHook::disarm();
   return outcome;
 }
 
 template<class Cpp>
 void check_round_trip(const FuzzInput & input, const typename CBinding<Cpp>::Record & decoded)
 {
-  const Octets encoded = quorvel_check::encode_c<Cpp>(decoded, input.offset);
+  const Octets encoded = qv_test::encode_c<Cpp>(decoded, input.offset);
   QUORVEL_FUZZ_CHECK(!encoded.empty());
   // The decoder stores texts without a NUL inside, so the size is exact.
   QUORVEL_FUZZ_CHECK(CBinding<Cpp>::size(decoded, input.offset) == encoded.size());
@@ -73,22 +74,22 @@ void check_round_trip(const FuzzInput & input, const typename CBinding<Cpp>::Rec
   const Outcome reread = decode<Cpp>(encoded.data(), encoded.size(), input.offset, &again.record);
   QUORVEL_FUZZ_CHECK(!reread.threw && reread.result);
   QUORVEL_FUZZ_CHECK(reread.consumed == encoded.size());
-  QUORVEL_FUZZ_CHECK(quorvel_check::same_values(
-      quorvel_check::copy_to_cpp<Cpp>(again.record), quorvel_check::copy_to_cpp<Cpp>(decoded)));
-  QUORVEL_FUZZ_CHECK(quorvel_check::encode_c<Cpp>(again.record, input.offset) == encoded);
+  QUORVEL_FUZZ_CHECK(qv_test::same_values(
+      qv_test::copy_to_cpp<Cpp>(again.record), qv_test::copy_to_cpp<Cpp>(decoded)));
+  QUORVEL_FUZZ_CHECK(qv_test::encode_c<Cpp>(again.record, input.offset) == encoded);
 
   // Into a record that already holds the values: storage released and
   // made anew, same outcome.
   const Outcome replay = decode<Cpp>(input.payload, input.size, input.offset, &again.record);
   QUORVEL_FUZZ_CHECK(!replay.threw && replay.result);
-  QUORVEL_FUZZ_CHECK(quorvel_check::same_values(
-      quorvel_check::copy_to_cpp<Cpp>(again.record), quorvel_check::copy_to_cpp<Cpp>(decoded)));
+  QUORVEL_FUZZ_CHECK(qv_test::same_values(
+      qv_test::copy_to_cpp<Cpp>(again.record), qv_test::copy_to_cpp<Cpp>(decoded)));
 }
 
 template<class Cpp>
 void check(const FuzzInput & input)
 {
-  const long live_before = AllocationWatch::live(Side::c);
+  const long live_before = AllocationHook::live(Side::c);
   {
     CMessage<Cpp> message;
     QUORVEL_FUZZ_CHECK(message.initialised());
@@ -107,12 +108,12 @@ void check(const FuzzInput & input)
       outcome.threw || outcome.result);
     QUORVEL_FUZZ_CHECK(outcome.consumed <= input.size);
     // Whatever happened, the record is whole: it encodes.
-    QUORVEL_FUZZ_CHECK(!quorvel_check::encode_c<Cpp>(message.record, input.offset).empty());
+    QUORVEL_FUZZ_CHECK(!qv_test::encode_c<Cpp>(message.record, input.offset).empty());
     if (outcome.result) {
       check_round_trip<Cpp>(input, message.record);
     }
   }
-  QUORVEL_FUZZ_CHECK(AllocationWatch::live(Side::c) == live_before);
+  QUORVEL_FUZZ_CHECK(AllocationHook::live(Side::c) == live_before);
 }
 
 }  // namespace

@@ -20,17 +20,18 @@
 #include <cstdint>
 #include <new>
 
-#include "allocation_watch.hpp"
-#include "bindings.hpp"
+#include "qv_test/allocation_hook.hpp"
+#include "qv_test/streams.hpp"
+#include "qv_test/values.hpp"
 #include "fastcdr/exceptions/NotEnoughMemoryException.h"
 #include "fuzz_input.hpp"
 
 namespace
 {
 
-using namespace quorvel_check;  // NOLINT: the checks' vocabulary
+using namespace qv_test;  // NOLINT: the checks' vocabulary
 using eprosima::fastcdr::exception::NotEnoughMemoryException;
-using quorvel_fuzz::FuzzInput;
+using qv_test::FuzzInput;
 namespace cpp_binding = quorvel::action::typesupport_fastrtps_cpp;
 
 enum class Result { decoded, short_stream, out_of_memory };
@@ -50,7 +51,7 @@ Outcome decode(
 {
   ReadStream stream(payload, size, offset);
   Outcome outcome;
-  AllocationWatch::fail_nth(Side::cpp, failing_allocation);
+  AllocationHook::fail_nth(Side::cpp, failing_allocation);
   try {
     cpp_binding::cdr_deserialize(stream.cdr(), record);
     outcome.consumed = stream.consumed();
@@ -59,7 +60,7 @@ Outcome decode(
   } catch (const std::bad_alloc &) {
     outcome.result = Result::out_of_memory;
   }
-  outcome.allocation_failed = AllocationWatch::disarm();
+  outcome.allocation_failed = AllocationHook::disarm();
   return outcome;
 }
 
@@ -80,28 +81,28 @@ void check_agreement_with_c(const FuzzInput & input, const Outcome & outcome, co
     return;
   }
   QUORVEL_FUZZ_CHECK(stream.consumed() == outcome.consumed);
-  const Cpp as_sent = quorvel_check::cut_at_nul(decoded);
-  QUORVEL_FUZZ_CHECK(quorvel_check::same_values(quorvel_check::copy_to_cpp<Cpp>(c.record), as_sent));
+  const Cpp as_sent = qv_test::cut_at_nul(decoded);
+  QUORVEL_FUZZ_CHECK(qv_test::same_values(qv_test::copy_to_cpp<Cpp>(c.record), as_sent));
 
-  const Octets encoded = quorvel_check::encode_cpp(decoded, input.offset);
-  QUORVEL_FUZZ_CHECK(quorvel_check::encode_c<Cpp>(c.record, input.offset) == encoded);
+  const Octets encoded = qv_test::encode_cpp(decoded, input.offset);
+  QUORVEL_FUZZ_CHECK(qv_test::encode_c<Cpp>(c.record, input.offset) == encoded);
   QUORVEL_FUZZ_CHECK(cpp_binding::get_serialized_size(as_sent, input.offset) == encoded.size());
 
   Cpp again;
   const Outcome reread = decode(encoded.data(), encoded.size(), input.offset, again);
   QUORVEL_FUZZ_CHECK(reread.result == Result::decoded && reread.consumed == encoded.size());
-  QUORVEL_FUZZ_CHECK(quorvel_check::same_values(again, as_sent));
-  QUORVEL_FUZZ_CHECK(quorvel_check::encode_cpp(again, input.offset) == encoded);
+  QUORVEL_FUZZ_CHECK(qv_test::same_values(again, as_sent));
+  QUORVEL_FUZZ_CHECK(qv_test::encode_cpp(again, input.offset) == encoded);
 
   const Outcome replay = decode(input.payload, input.size, input.offset, again);
   QUORVEL_FUZZ_CHECK(replay.result == Result::decoded);
-  QUORVEL_FUZZ_CHECK(quorvel_check::same_values(again, decoded));
+  QUORVEL_FUZZ_CHECK(qv_test::same_values(again, decoded));
 }
 
 template<class Cpp>
 void check(const FuzzInput & input)
 {
-  const long live_before = AllocationWatch::live(Side::cpp);
+  const long live_before = AllocationHook::live(Side::cpp);
   {
     Cpp decoded;
     Outcome outcome;
@@ -116,12 +117,12 @@ void check(const FuzzInput & input)
     QUORVEL_FUZZ_CHECK(outcome.allocation_failed == (outcome.result == Result::out_of_memory));
     QUORVEL_FUZZ_CHECK(outcome.consumed <= input.size);
     // Whatever happened, the record is whole: it encodes.
-    quorvel_check::encode_cpp(decoded, input.offset);
+    qv_test::encode_cpp(decoded, input.offset);
     if (!outcome.allocation_failed) {
       check_agreement_with_c(input, outcome, decoded);
     }
   }
-  QUORVEL_FUZZ_CHECK(AllocationWatch::live(Side::cpp) == live_before);
+  QUORVEL_FUZZ_CHECK(AllocationHook::live(Side::cpp) == live_before);
 }
 
 }  // namespace

@@ -7,14 +7,15 @@
 #include <fstream>
 #include <string>
 
-#include "bindings.hpp"
+#include "qv_test/streams.hpp"
+#include "qv_test/values.hpp"
 #include "fuzz_input.hpp"
-#include "wire_vectors.hpp"
+#include "qv_test/wire_vectors.hpp"
 
 namespace
 {
 
-void write_file(const std::string & path, uint8_t selector, const quorvel_check::Octets & payload)
+void write_file(const std::string & path, uint8_t selector, const qv_test::Octets & payload)
 {
   std::ofstream file(path, std::ios::binary);
   file.put(static_cast<char>(selector));
@@ -36,18 +37,18 @@ int main(int argc, char ** argv)
   const std::string folder = argv[1];
   std::filesystem::create_directories(folder);
   size_t files = 0;
-  for (size_t type = 0; type < quorvel_check::kTypeCount; ++type) {
-    quorvel_check::with_type(type, [&](auto tag) {
+  for (size_t type = 0; type < qv_test::kTypeCount; ++type) {
+    qv_test::with_type(type, [&](auto tag) {
         using Cpp = typename decltype(tag)::type;
-        using Binding = quorvel_check::CBinding<Cpp>;
+        using Binding = qv_test::CBinding<Cpp>;
         size_t number = 0;
-        for (const auto & known : quorvel_wire::wire_cases<typename Binding::Record>()) {
-          quorvel_check::CMessage<Cpp> message;
+        for (const auto & known : qv_test::wire_cases<typename Binding::Record>()) {
+          qv_test::CMessage<Cpp> message;
           known.build(message.record);
           for (size_t offset = 0; offset < 4; ++offset) {
             write_file(
               folder + "/" + Binding::name + "-" + std::to_string(number) + "-at-" + std::to_string(offset),
-              quorvel_fuzz::selector(type, offset), quorvel_check::encode_c<Cpp>(message.record, offset));
+              qv_test::selector(type, offset), qv_test::encode_c<Cpp>(message.record, offset));
             ++files;
           }
           ++number;

@@ -5,7 +5,7 @@
 
 #include "test_support.hpp"
 
-namespace quorvel_test
+namespace qv_test
 {
 namespace
 {
@@ -18,9 +18,9 @@ protected:
   template<class Operation>
   bool run_failing(std::size_t n, Operation operation)
   {
-    allocator().fail_nth_allocating_call(n);
+    AllocationHook::fail_nth(Side::c, n);
     const bool succeeded = operation();
-    const bool fired = allocator().disarm();
+    const bool fired = AllocationHook::disarm();
     EXPECT_EQ(succeeded, !fired) << "the result does not match the allocator's failure";
     return fired;
   }
@@ -203,4 +203,4 @@ TEST_P(CMessageAllocationFailure, SequenceCopyKeepsWhatItPromises)
 }
 
 }  // namespace
-}  // namespace quorvel_test
+}  // namespace qv_test

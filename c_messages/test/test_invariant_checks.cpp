@@ -6,7 +6,7 @@
 
 #include "test_support.hpp"
 
-namespace quorvel_test
+namespace qv_test
 {
 namespace
 {
@@ -55,4 +55,4 @@ TEST_P(CMessageInvariantChecksDeathTest, FiniAbortsNamingCheckFunctionAndSourceF
 }
 
 }  // namespace
-}  // namespace quorvel_test
+}  // namespace qv_test

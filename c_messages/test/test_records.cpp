@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest-spi.h>
-
 #include "rosidl_runtime_c/string_functions.h"
 #include "test_support.hpp"
 #include "unique_identifier_msgs/msg/uuid.h"
 
-namespace quorvel_test
+namespace qv_test
 {
 namespace
 {
@@ -25,13 +23,13 @@ TEST_P(CMessageRecords, RefusesNullArgumentsWithoutTouchingAnything)
   Message record(type(), 2);
   RawStorage before(type().size, 0);
   std::memcpy(before.get(), record.get(), type().size);
-  allocator().reset();
+  AllocationHook::reset();
 
   EXPECT_FALSE(type().init(nullptr));
   type().fini(nullptr);
   expect_null_pairs_refused(type().are_equal, type().copy, record.get());
   EXPECT_EQ(std::memcmp(before.get(), record.get(), type().size), 0) << "destination written";
-  EXPECT_TRUE(allocator().log().empty()) << "allocator used on a null path";
+  EXPECT_TRUE(AllocationHook::log().empty()) << "allocator used on a null path";
 }
 
 TEST_P(CMessageRecords, DestroyOfNullOnlyHandsNullToDeallocate)
@@ -55,32 +53,32 @@ TEST_P(CMessageRecords, CreateGivesAZeroFilledInitialisedRecord)
 TEST_P(CMessageRecords, CreateMakesOneAllocationOfItsOwnBeyondInit)
 {
   RawStorage storage(type().size, 0);
-  allocator().reset();
+  AllocationHook::reset();
   ASSERT_TRUE(type().init(storage.get()));
-  EXPECT_EQ(allocator().allocating_calls(), type().init_allocations);
-  const std::size_t init_allocates = allocator().calls(CallKind::allocate);
-  const std::size_t init_zero_allocates = allocator().calls(CallKind::zero_allocate);
-  const std::size_t init_reallocates = allocator().calls(CallKind::reallocate);
-  allocator().reset();
+  EXPECT_EQ(AllocationHook::allocating_calls(), type().init_allocations);
+  const std::size_t init_allocates = AllocationHook::calls(CallKind::allocate);
+  const std::size_t init_zero_allocates = AllocationHook::calls(CallKind::zero_allocate);
+  const std::size_t init_reallocates = AllocationHook::calls(CallKind::reallocate);
+  AllocationHook::reset();
   type().fini(storage.get());
-  const std::size_t fini_deallocates = allocator().calls(CallKind::deallocate);
+  const std::size_t fini_deallocates = AllocationHook::calls(CallKind::deallocate);
   EXPECT_EQ(fini_deallocates, type().init_allocations);
 
-  allocator().reset();
+  AllocationHook::reset();
   void * created = type().create();
   ASSERT_NE(created, nullptr);
-  ASSERT_FALSE(allocator().log().empty());
-  EXPECT_EQ(allocator().log()[0].kind, CallKind::allocate);
-  EXPECT_EQ(allocator().log()[0].size, type().size);
-  EXPECT_EQ(allocator().log()[0].pointer_out, created);
-  EXPECT_EQ(allocator().calls(CallKind::allocate), init_allocates + 1);
-  EXPECT_EQ(allocator().calls(CallKind::zero_allocate), init_zero_allocates);
-  EXPECT_EQ(allocator().calls(CallKind::reallocate), init_reallocates);
+  ASSERT_FALSE(AllocationHook::log().empty());
+  EXPECT_EQ(AllocationHook::log()[0].kind, CallKind::allocate);
+  EXPECT_EQ(AllocationHook::log()[0].size, type().size);
+  EXPECT_EQ(AllocationHook::log()[0].pointer_out, created);
+  EXPECT_EQ(AllocationHook::calls(CallKind::allocate), init_allocates + 1);
+  EXPECT_EQ(AllocationHook::calls(CallKind::zero_allocate), init_zero_allocates);
+  EXPECT_EQ(AllocationHook::calls(CallKind::reallocate), init_reallocates);
 
-  allocator().reset();
+  AllocationHook::reset();
   type().destroy(created);
-  EXPECT_EQ(allocator().calls(CallKind::deallocate), fini_deallocates + 1);
-  EXPECT_EQ(allocator().log().back().pointer_in, created);
+  EXPECT_EQ(AllocationHook::calls(CallKind::deallocate), fini_deallocates + 1);
+  EXPECT_EQ(AllocationHook::log().back().pointer_in, created);
 }
 
 TEST_P(CMessageRecords, InitSucceedsOnStorageThatIsNotZeroFilled)
@@ -138,7 +136,7 @@ class CMessageRecordTypes : public CMessageTest {};
 
 TEST_F(CMessageRecordTypes, FreshGoalHoldsEmptyStringsAndAnEmptyTransform)
 {
-  Message message(record_type("Goal"));
+  Message message(record_type("DarovTask_Goal"));
   const auto & goal = message.as<quorvel__action__DarovTask_Goal>();
   EXPECT_EQ(goal.uuid.size, 0u);
   ASSERT_NE(goal.uuid.data, nullptr);
@@ -162,22 +160,22 @@ struct PlainMembers
 const std::vector<PlainMembers> & plain_members()
 {
   static const std::vector<PlainMembers> cases = {
-    {"Result",
+    {"DarovTask_Result",
       [](void * m) {static_cast<quorvel__action__DarovTask_Result *>(m)->status = 7;},
       [](const void * m) -> std::vector<long long> {
         return {static_cast<const quorvel__action__DarovTask_Result *>(m)->status};
       }},
-    {"Feedback",
+    {"DarovTask_Feedback",
       [](void * m) {static_cast<quorvel__action__DarovTask_Feedback *>(m)->run_stage = 42;},
       [](const void * m) -> std::vector<long long> {
         return {static_cast<const quorvel__action__DarovTask_Feedback *>(m)->run_stage};
       }},
-    {"SendGoal_Response",
+    {"DarovTask_SendGoal_Response",
       [](void * m) {static_cast<quorvel__action__DarovTask_SendGoal_Response *>(m)->accepted = true;},
       [](const void * m) -> std::vector<long long> {
         return {static_cast<const quorvel__action__DarovTask_SendGoal_Response *>(m)->accepted};
       }},
-    {"GetResult_Response",
+    {"DarovTask_GetResult_Response",
       [](void * m) {
         auto * response = static_cast<quorvel__action__DarovTask_GetResult_Response *>(m);
         response->status = -3;
@@ -187,7 +185,7 @@ const std::vector<PlainMembers> & plain_members()
         const auto * response = static_cast<const quorvel__action__DarovTask_GetResult_Response *>(m);
         return {response->status, response->result.status};
       }},
-    {"FeedbackMessage",
+    {"DarovTask_FeedbackMessage",
       [](void * m) {
         static_cast<quorvel__action__DarovTask_FeedbackMessage *>(m)->feedback.run_stage = -5;
       },
@@ -236,7 +234,7 @@ TEST_F(CMessageRecordTypes, FeedbackOperationsTouchOnlyRunStage)
   EXPECT_TRUE(quorvel__action__DarovTask_Feedback__copy(&other, feedback));
   EXPECT_EQ(feedback->run_stage, 1);
   EXPECT_TRUE(quorvel__action__DarovTask_Feedback__are_equal(feedback, &other));
-  EXPECT_TRUE(allocator().log().empty()) << "Feedback needs no memory";
+  EXPECT_TRUE(AllocationHook::log().empty()) << "Feedback needs no memory";
 }
 
 // Records equal but for one member compare unequal, whichever member it
@@ -268,32 +266,32 @@ const std::vector<MemberChange> & member_changes()
   using GetResultResponse = quorvel__action__DarovTask_GetResult_Response;
   using FeedbackMessage = quorvel__action__DarovTask_FeedbackMessage;
   static const std::vector<MemberChange> cases = {
-    {"Goal", "uuid", change<Goal>([](Goal & m) {m.uuid.data[0] ^= 1;})},
-    {"Goal", "toilet_status",
+    {"DarovTask_Goal", "uuid", change<Goal>([](Goal & m) {m.uuid.data[0] ^= 1;})},
+    {"DarovTask_Goal", "toilet_status",
       change<Goal>([](Goal & m) {m.toilet_status.data[m.toilet_status.size - 1] ^= 1;})},
-    {"Goal", "last transform element", change<Goal>([](Goal & m) {
+    {"DarovTask_Goal", "last transform element", change<Goal>([](Goal & m) {
         m.arm2world_transform.data[m.arm2world_transform.size - 1] += 1.0f;})},
-    {"Result", "status (high byte)", change<Result>([](Result & m) {m.status ^= kHighByte;})},
-    {"Result", "errmsg", change<Result>([](Result & m) {m.errmsg.data[0] ^= 1;})},
-    {"Feedback", "run_stage (high byte)",
+    {"DarovTask_Result", "status (high byte)", change<Result>([](Result & m) {m.status ^= kHighByte;})},
+    {"DarovTask_Result", "errmsg", change<Result>([](Result & m) {m.errmsg.data[0] ^= 1;})},
+    {"DarovTask_Feedback", "run_stage (high byte)",
       change<Feedback>([](Feedback & m) {m.run_stage ^= kHighByte;})},
-    {"SendGoal_Request", "goal_id",
+    {"DarovTask_SendGoal_Request", "goal_id",
       change<SendGoalRequest>([](SendGoalRequest & m) {m.goal_id.uuid[15] ^= 1;})},
-    {"SendGoal_Request", "goal", change<SendGoalRequest>([](SendGoalRequest & m) {
+    {"DarovTask_SendGoal_Request", "goal", change<SendGoalRequest>([](SendGoalRequest & m) {
         m.goal.arm2world_transform.data[m.goal.arm2world_transform.size - 1] += 1.0f;})},
-    {"SendGoal_Response", "accepted",
+    {"DarovTask_SendGoal_Response", "accepted",
       change<SendGoalResponse>([](SendGoalResponse & m) {m.accepted = !m.accepted;})},
-    {"SendGoal_Response", "stamp",
+    {"DarovTask_SendGoal_Response", "stamp",
       change<SendGoalResponse>([](SendGoalResponse & m) {m.stamp.nanosec ^= kHighByte;})},
-    {"GetResult_Request", "goal_id",
+    {"DarovTask_GetResult_Request", "goal_id",
       change<GetResultRequest>([](GetResultRequest & m) {m.goal_id.uuid[15] ^= 1;})},
-    {"GetResult_Response", "status (int8)",
+    {"DarovTask_GetResult_Response", "status (int8)",
       change<GetResultResponse>([](GetResultResponse & m) {m.status ^= 0x40;})},
-    {"GetResult_Response", "result.status (high byte)",
+    {"DarovTask_GetResult_Response", "result.status (high byte)",
       change<GetResultResponse>([](GetResultResponse & m) {m.result.status ^= kHighByte;})},
-    {"FeedbackMessage", "goal_id",
+    {"DarovTask_FeedbackMessage", "goal_id",
       change<FeedbackMessage>([](FeedbackMessage & m) {m.goal_id.uuid[0] ^= 1;})},
-    {"FeedbackMessage", "feedback",
+    {"DarovTask_FeedbackMessage", "feedback",
       change<FeedbackMessage>([](FeedbackMessage & m) {m.feedback.run_stage ^= kHighByte;})},
   };
   return cases;
@@ -345,17 +343,17 @@ const std::vector<EarlyDifference> & early_differences()
   using SendGoalRequest = quorvel__action__DarovTask_SendGoal_Request;
   using GetResultResponse = quorvel__action__DarovTask_GetResult_Response;
   static const std::vector<EarlyDifference> cases = {
-    {"Goal", change<Goal>([](Goal & m) {m.uuid.data[0] ^= 1;}),
+    {"DarovTask_Goal", change<Goal>([](Goal & m) {m.uuid.data[0] ^= 1;}),
       guard_later<Goal>([](Goal & m, void * guard) {guard_goal(m, guard);})},
-    {"Result", change<Result>([](Result & m) {m.status ^= kHighByte;}),
+    {"DarovTask_Result", change<Result>([](Result & m) {m.status ^= kHighByte;}),
       guard_later<Result>([](Result & m, void * guard) {m.errmsg.data = static_cast<char *>(guard);})},
-    {"SendGoal_Request",
+    {"DarovTask_SendGoal_Request",
       change<SendGoalRequest>([](SendGoalRequest & m) {m.goal_id.uuid[15] ^= 1;}),
       guard_later<SendGoalRequest>([](SendGoalRequest & m, void * guard) {
           m.goal.uuid.data = static_cast<char *>(guard);
           guard_goal(m.goal, guard);
         })},
-    {"GetResult_Response",
+    {"DarovTask_GetResult_Response",
       change<GetResultResponse>([](GetResultResponse & m) {m.status ^= 1;}),
       guard_later<GetResultResponse>([](GetResultResponse & m, void * guard) {
           m.result.errmsg.data = static_cast<char *>(guard);
@@ -392,24 +390,24 @@ TEST_F(CMessageEarlyDifferenceDeathTest, LaterMembersAreNotRead)
 TEST_F(CMessageRecordTypes, FailedCopyKeepsTheMembersCopiedBeforeIt)
 {
   using Request = quorvel__action__DarovTask_SendGoal_Request;
-  const RecordType & type = record_type("SendGoal_Request");
+  const RecordType & type = record_type("DarovTask_SendGoal_Request");
   Message source(type, 2);
   Message destination(type);
   const auto & from = source.as<Request>();
   const auto & to = destination.as<Request>();
 
   // goal_id needs no memory; the first allocation is goal.uuid's.
-  allocator().fail_nth_allocating_call(1);
+  AllocationHook::fail_nth(Side::c, 1);
   EXPECT_FALSE(type.copy(source.get(), destination.get()));
-  EXPECT_TRUE(allocator().disarm());
+  EXPECT_TRUE(AllocationHook::disarm());
   EXPECT_TRUE(unique_identifier_msgs__msg__UUID__are_equal(&from.goal_id, &to.goal_id));
   EXPECT_EQ(to.goal.uuid.size, 0u);
 
   // No rollback and no going on: the members before the failed one are
   // copied, the ones after it keep their old values.
-  allocator().fail_nth_allocating_call(2);
+  AllocationHook::fail_nth(Side::c, 2);
   EXPECT_FALSE(type.copy(source.get(), destination.get()));
-  EXPECT_TRUE(allocator().disarm());
+  EXPECT_TRUE(AllocationHook::disarm());
   EXPECT_STREQ(to.goal.uuid.data, from.goal.uuid.data);
   EXPECT_EQ(to.goal.toilet_status.size, 0u);
   EXPECT_EQ(to.goal.arm2world_transform.size, 0u);
@@ -419,42 +417,38 @@ TEST_F(CMessageRecordTypes, FailedCopyKeepsTheMembersCopiedBeforeIt)
   EXPECT_TRUE(type.are_equal(source.get(), destination.get()));
 }
 
-// The allocator of this binary is the one the library and rosidl_runtime_c
-// use, and it notices misuse.
+// The allocation hook of this binary is the one the library and
+// rosidl_runtime_c use, and it notices misuse.
 class CMessageAllocatorHook : public CMessageTest {};
 
 TEST_F(CMessageAllocatorHook, CountsCallsMadeInsideTheLibraries)
 {
   rosidl_runtime_c__String text;
   ASSERT_TRUE(rosidl_runtime_c__String__init(&text));
-  EXPECT_EQ(allocator().calls(CallKind::allocate), 1u) << "rosidl_runtime_c bypasses the hook";
-  EXPECT_EQ(allocator().live_blocks(), 1u);
+  EXPECT_EQ(AllocationHook::calls(CallKind::allocate), 1u) << "rosidl_runtime_c bypasses the hook";
+  EXPECT_EQ(live_blocks(), 1u);
   rosidl_runtime_c__String__fini(&text);
-  EXPECT_EQ(allocator().calls(CallKind::deallocate), 1u);
+  EXPECT_EQ(AllocationHook::calls(CallKind::deallocate), 1u);
 
-  allocator().reset();
+  AllocationHook::reset();
   auto * goal = quorvel__action__DarovTask_Goal__create();
   ASSERT_NE(goal, nullptr);
-  EXPECT_EQ(allocator().calls(CallKind::allocate), 3u) << "the record and its two strings";
+  EXPECT_EQ(AllocationHook::calls(CallKind::allocate), 3u) << "the record and its two strings";
   quorvel__action__DarovTask_Goal__destroy(goal);
-  EXPECT_EQ(allocator().calls(CallKind::deallocate), 3u);
+  EXPECT_EQ(AllocationHook::calls(CallKind::deallocate), 3u);
 }
 
 int g_not_a_block;
 
-TEST_F(CMessageAllocatorHook, ReportsForeignStateAndUnknownBlocks)
+class CMessageAllocatorHookDeathTest : public CMessageTest {};
+
+TEST_F(CMessageAllocatorHookDeathTest, StopsAtForeignStateAndUnknownBlocks)
 {
-  EXPECT_NONFATAL_FAILURE(
-    {
-      rcutils_allocator_t handle = allocator().handle();
-      handle.deallocate(nullptr, &g_not_a_block);
-    }, "instead of its own");
-  EXPECT_NONFATAL_FAILURE(
-    {
-      rcutils_allocator_t handle = allocator().handle();
-      handle.deallocate(&g_not_a_block, handle.state);
-    }, "which is no live block");
+  const rcutils_allocator_t handle = AllocationHook::c_allocator();
+  EXPECT_DEATH(handle.deallocate(nullptr, &g_not_a_block), "not its own");
+  EXPECT_DEATH(handle.deallocate(&g_not_a_block, handle.state), "no live block");
+  EXPECT_DEATH(handle.reallocate(&g_not_a_block, 8, handle.state), "no live block");
 }
 
 }  // namespace
-}  // namespace quorvel_test
+}  // namespace qv_test

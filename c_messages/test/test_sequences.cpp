@@ -6,7 +6,7 @@
 
 #include "test_support.hpp"
 
-namespace quorvel_test
+namespace qv_test
 {
 namespace
 {
@@ -44,18 +44,18 @@ TEST_P(CMessageSequences, RefuseNullArgumentsWithoutTouchingAnything)
 {
   Sequence sequence(type(), 2, 1);
   const AnySequence before = *sequence.get();
-  allocator().reset();
+  AllocationHook::reset();
 
   EXPECT_FALSE(type().sequence_init(nullptr, 0));
   EXPECT_FALSE(type().sequence_init(nullptr, 3));
   type().sequence_fini(nullptr);
   expect_null_pairs_refused(type().sequence_are_equal, type().sequence_copy, sequence.get());
-  EXPECT_TRUE(allocator().log().empty()) << "allocator used on a null path";
+  EXPECT_TRUE(AllocationHook::log().empty()) << "allocator used on a null path";
   expect_fields(*sequence.get(), before.data, before.size, before.capacity);
   expect_element(*sequence.get(), 0, 1);
   expect_element(*sequence.get(), 1, 2);
 
-  allocator().reset();
+  AllocationHook::reset();
 
   type().sequence_destroy(nullptr);
   expect_single_call(CallKind::deallocate, nullptr, 0);
@@ -70,7 +70,7 @@ TEST_P(CMessageSequences, EmptyInitAllocatesNothingAndFiniFreesNothing)
   type().sequence_fini(sequence);
   type().sequence_fini(sequence);
   expect_fields(*sequence, nullptr, 0, 0);
-  EXPECT_TRUE(allocator().log().empty());
+  EXPECT_TRUE(AllocationHook::log().empty());
 }
 
 TEST_P(CMessageSequences, EmptyCreateGivesARecordWithoutBlock)
@@ -80,23 +80,23 @@ TEST_P(CMessageSequences, EmptyCreateGivesARecordWithoutBlock)
   expect_fields(*sequence, nullptr, 0, 0);
   expect_single_call(CallKind::allocate, nullptr, sizeof(AnySequence));
 
-  allocator().reset();
+  AllocationHook::reset();
   type().sequence_destroy(sequence);
   expect_single_call(CallKind::deallocate, sequence, 0);
 }
 
 TEST_P(CMessageSequences, SizedInitTakesOneZeroFilledBlockOfInitialisedElements)
 {
-  const std::size_t live_before = allocator().live_blocks();
+  const std::size_t live_before = live_blocks();
   RawStorage storage(sizeof(AnySequence), kFreshByte);
   auto * sequence = static_cast<AnySequence *>(storage.get());
   ASSERT_TRUE(type().sequence_init(sequence, 3));
-  ASSERT_FALSE(allocator().log().empty());
-  const AllocatorCall & block = allocator().log()[0];
+  ASSERT_FALSE(AllocationHook::log().empty());
+  const AllocatorCall block = AllocationHook::log()[0];
   EXPECT_EQ(block.kind, CallKind::zero_allocate);
   EXPECT_EQ(block.size, 3 * type().size);
-  EXPECT_EQ(allocator().calls(CallKind::zero_allocate), 1u);
-  EXPECT_EQ(allocator().allocating_calls(), 1 + 3 * type().init_allocations);
+  EXPECT_EQ(AllocationHook::calls(CallKind::zero_allocate), 1u);
+  EXPECT_EQ(AllocationHook::allocating_calls(), 1 + 3 * type().init_allocations);
   expect_fields(*sequence, block.pointer_out, 3, 3);
   for (std::size_t i = 0; i < 3; ++i) {
     expect_element(*sequence, i, 0);
@@ -104,7 +104,7 @@ TEST_P(CMessageSequences, SizedInitTakesOneZeroFilledBlockOfInitialisedElements)
 
   type().sequence_fini(sequence);
   expect_fields(*sequence, nullptr, 0, 0);
-  EXPECT_EQ(allocator().live_blocks(), live_before);
+  EXPECT_EQ(live_blocks(), live_before);
   type().sequence_fini(sequence);
   expect_fields(*sequence, nullptr, 0, 0);
 }
@@ -113,10 +113,10 @@ TEST_P(CMessageSequences, SizedCreateAndDestroyKeepNothing)
 {
   AnySequence * sequence = type().sequence_create(3);
   ASSERT_NE(sequence, nullptr);
-  ASSERT_GE(allocator().log().size(), 2u);
-  EXPECT_EQ(allocator().log()[0].kind, CallKind::allocate);
-  EXPECT_EQ(allocator().log()[0].pointer_out, sequence);
-  EXPECT_EQ(allocator().log()[1].kind, CallKind::zero_allocate);
+  ASSERT_GE(AllocationHook::log().size(), 2u);
+  EXPECT_EQ(AllocationHook::log()[0].kind, CallKind::allocate);
+  EXPECT_EQ(AllocationHook::log()[0].pointer_out, sequence);
+  EXPECT_EQ(AllocationHook::log()[1].kind, CallKind::zero_allocate);
   EXPECT_EQ(sequence->size, 3u);
   EXPECT_EQ(sequence->capacity, 3u);
   type().sequence_destroy(sequence);
@@ -139,15 +139,15 @@ TEST_P(CMessageSequences, CopyGrowsTheDestinationToExactlyTheSourceSize)
     ASSERT_TRUE(type().sequence_copy(shorter.get(), destination.get()));
     const void * old_block = destination->data;
 
-    allocator().reset();
+    AllocationHook::reset();
     ASSERT_TRUE(type().sequence_copy(source.get(), destination.get()));
-    ASSERT_FALSE(allocator().log().empty());
-    const AllocatorCall & growth = allocator().log()[0];
+    ASSERT_FALSE(AllocationHook::log().empty());
+    const AllocatorCall growth = AllocationHook::log()[0];
     EXPECT_EQ(growth.kind, CallKind::reallocate);
     EXPECT_EQ(growth.pointer_in, old_block);
     EXPECT_EQ(growth.size, 3 * type().size);
-    EXPECT_EQ(allocator().calls(CallKind::zero_allocate), 0u);
-    for (const AllocatorCall & call : allocator().log()) {
+    EXPECT_EQ(AllocationHook::calls(CallKind::zero_allocate), 0u);
+    for (const AllocatorCall & call : AllocationHook::log()) {
       if (&call != &growth) {
         EXPECT_NE(call.pointer_in, growth.pointer_out) << "block reallocated twice";
       }
@@ -160,15 +160,15 @@ TEST_P(CMessageSequences, CopyGrowsTheDestinationToExactlyTheSourceSize)
 TEST_P(CMessageSequences, CopyOfAShorterSourceKeepsCapacityAndSpares)
 {
   Sequence source(type(), 2, 1);
-  const std::size_t live_with_source = allocator().live_blocks();
+  const std::size_t live_with_source = live_blocks();
   Sequence destination(type(), 5, 11);
   const void * block = destination->data;
 
-  allocator().reset();
+  AllocationHook::reset();
   ASSERT_TRUE(type().sequence_copy(source.get(), destination.get()));
-  EXPECT_EQ(allocator().calls(CallKind::zero_allocate), 0u);
-  EXPECT_EQ(allocator().calls(CallKind::allocate), 0u);
-  for (const AllocatorCall & call : allocator().log()) {
+  EXPECT_EQ(AllocationHook::calls(CallKind::zero_allocate), 0u);
+  EXPECT_EQ(AllocationHook::calls(CallKind::allocate), 0u);
+  for (const AllocatorCall & call : AllocationHook::log()) {
     EXPECT_NE(call.pointer_in, block) << "the block was reallocated or freed";
   }
   expect_fields(*destination.get(), block, 2, 5);
@@ -180,7 +180,7 @@ TEST_P(CMessageSequences, CopyOfAShorterSourceKeepsCapacityAndSpares)
   // The spares are finalised with the rest: nothing of theirs stays.
   type().sequence_fini(destination.get());
   expect_fields(*destination.get(), nullptr, 0, 0);
-  EXPECT_EQ(allocator().live_blocks(), live_with_source);
+  EXPECT_EQ(live_blocks(), live_with_source);
 }
 
 TEST_P(CMessageSequences, CopyingTwiceGivesTheSameResult)
@@ -284,4 +284,4 @@ TEST_F(CMessageSequenceTypes, SizedInitGivesEmptyGoalsAndZeroResults)
 }
 
 }  // namespace
-}  // namespace quorvel_test
+}  // namespace qv_test

@@ -11,163 +11,12 @@
 #include "rosidl_runtime_c/primitives_sequence_functions.h"
 #include "rosidl_runtime_c/string_functions.h"
 
-// Every caller in this process, the C message library and rosidl_runtime_c
-// included, finds this definition before rcutils' own: the executable's
-// dynamic symbol table comes first in the lookup.
-extern "C" __attribute__((visibility("default")))
-rcutils_allocator_t rcutils_get_default_allocator(void)
+namespace qv_test
 {
-  return quorvel_test::allocator().handle();
-}
-
-namespace quorvel_test
-{
-
-CountingAllocator & CountingAllocator::instance()
-{
-  static CountingAllocator allocator;
-  return allocator;
-}
-
-rcutils_allocator_t CountingAllocator::handle()
-{
-  rcutils_allocator_t handle;
-  handle.allocate = &CountingAllocator::allocate;
-  handle.deallocate = &CountingAllocator::deallocate;
-  handle.reallocate = &CountingAllocator::reallocate;
-  handle.zero_allocate = &CountingAllocator::zero_allocate;
-  handle.state = this;
-  return handle;
-}
-
-void CountingAllocator::reset()
-{
-  std::fill(std::begin(counts_), std::end(counts_), 0);
-  null_deallocations_ = 0;
-  log_.clear();
-  disarm();
-}
-
-std::size_t CountingAllocator::calls(CallKind kind) const
-{
-  return counts_[static_cast<int>(kind)];
-}
-
-std::size_t CountingAllocator::allocating_calls() const
-{
-  return calls(CallKind::allocate) + calls(CallKind::reallocate) +
-         calls(CallKind::zero_allocate);
-}
-
-void CountingAllocator::fail_nth_allocating_call(std::size_t n)
-{
-  calls_until_failure_ = n;
-  failure_fired_ = false;
-}
-
-bool CountingAllocator::disarm()
-{
-  const bool fired = failure_fired_;
-  calls_until_failure_ = 0;
-  failure_fired_ = false;
-  return fired;
-}
-
-CountingAllocator & CountingAllocator::from_state(void * state)
-{
-  CountingAllocator & self = instance();
-  if (state != &self) {
-    ADD_FAILURE() << "allocator called with state " << state << " instead of its own " << &self;
-  }
-  return self;
-}
-
-bool CountingAllocator::take_failure()
-{
-  if (calls_until_failure_ == 0 || --calls_until_failure_ > 0) {
-    return false;
-  }
-  failure_fired_ = true;
-  return true;
-}
-
-void * CountingAllocator::remember(void * block, std::size_t size)
-{
-  if (block) {
-    live_[block] = size;
-  }
-  return block;
-}
-
-void * CountingAllocator::allocate(std::size_t size, void * state)
-{
-  CountingAllocator & self = from_state(state);
-  ++self.counts_[static_cast<int>(CallKind::allocate)];
-  void * block = nullptr;
-  if (!self.take_failure()) {
-    block = std::malloc(size ? size : 1);
-    std::memset(block, kFreshByte, size);
-  }
-  self.log_.push_back({CallKind::allocate, nullptr, size, block});
-  return self.remember(block, size);
-}
-
-void CountingAllocator::deallocate(void * pointer, void * state)
-{
-  CountingAllocator & self = from_state(state);
-  ++self.counts_[static_cast<int>(CallKind::deallocate)];
-  self.log_.push_back({CallKind::deallocate, pointer, 0, nullptr});
-  if (!pointer) {
-    ++self.null_deallocations_;
-    return;
-  }
-  if (self.live_.erase(pointer) == 0) {
-    // Freeing it would corrupt the heap: report and leave it.
-    ADD_FAILURE() << "deallocate of " << pointer << ", which is no live block";
-    return;
-  }
-  std::free(pointer);
-}
-
-void * CountingAllocator::reallocate(void * pointer, std::size_t size, void * state)
-{
-  CountingAllocator & self = from_state(state);
-  ++self.counts_[static_cast<int>(CallKind::reallocate)];
-  void * block = nullptr;
-  const auto old = self.live_.find(pointer);
-  if (pointer && old == self.live_.end()) {
-    ADD_FAILURE() << "reallocate of " << pointer << ", which is no live block";
-  } else if (!self.take_failure()) {
-    // Always move the block, so that a caller that keeps using the old
-    // address is caught, and fill what is added with the fresh-byte pattern.
-    const std::size_t old_size = pointer ? old->second : 0;
-    block = std::malloc(size ? size : 1);
-    std::memset(block, kFreshByte, size);
-    if (pointer) {
-      std::memcpy(block, pointer, std::min(old_size, size));
-      self.live_.erase(old);
-      std::free(pointer);
-    }
-  }
-  self.log_.push_back({CallKind::reallocate, pointer, size, block});
-  return self.remember(block, size);
-}
-
-void * CountingAllocator::zero_allocate(std::size_t count, std::size_t size, void * state)
-{
-  CountingAllocator & self = from_state(state);
-  ++self.counts_[static_cast<int>(CallKind::zero_allocate)];
-  void * block = nullptr;
-  if (!self.take_failure()) {
-    block = std::calloc(count ? count : 1, size ? size : 1);
-  }
-  self.log_.push_back({CallKind::zero_allocate, nullptr, count * size, block});
-  return self.remember(block, count * size);
-}
 
 void expect_single_call(CallKind kind, const void * pointer_in, std::size_t size)
 {
-  const std::vector<AllocatorCall> & log = allocator().log();
+  const std::vector<AllocatorCall> log = AllocationHook::log();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].kind, kind);
   EXPECT_EQ(log[0].pointer_in, pointer_in);
@@ -177,74 +26,66 @@ void expect_single_call(CallKind kind, const void * pointer_in, std::size_t size
 namespace
 {
 
-void set_string(rosidl_runtime_c__String & target, const std::string & text)
+// Content of variant `variant` for any C member, by its kind: texts and
+// float sequences grow with the variant, numbers and octets follow it.
+struct FillVariant
 {
-  EXPECT_TRUE(rosidl_runtime_c__String__assign(&target, text.c_str()));
-}
+  int variant;
 
-// `count` floats starting at `first`, a quarter apart.
-void set_floats(rosidl_runtime_c__float__Sequence & target, std::size_t count, float first)
-{
-  rosidl_runtime_c__float__Sequence__fini(&target);
-  EXPECT_TRUE(rosidl_runtime_c__float__Sequence__init(&target, count));
-  for (std::size_t i = 0; i < target.size; ++i) {
-    target.data[i] = first + 0.25f * static_cast<float>(i);
+  void operator()(rosidl_runtime_c__String & text) const
+  {
+    const std::string value = "text-" + std::string(static_cast<std::size_t>(variant), '*');
+    EXPECT_TRUE(rosidl_runtime_c__String__assign(&text, value.c_str()));
   }
-}
-
-void set_uuid(unique_identifier_msgs__msg__UUID & target, int variant)
-{
-  for (int i = 0; i < 16; ++i) {
-    target.uuid[i] = static_cast<uint8_t>(variant * 16 + i);
+  void operator()(rosidl_runtime_c__float__Sequence & values) const
+  {
+    rosidl_runtime_c__float__Sequence__fini(&values);
+    EXPECT_TRUE(rosidl_runtime_c__float__Sequence__init(
+        &values, static_cast<std::size_t>(variant) + 1));
+    for (std::size_t i = 0; i < values.size; ++i) {
+      values.data[i] = static_cast<float>(variant) * 10.0f + 0.25f * static_cast<float>(i);
+    }
   }
-}
+  void operator()(uint8_t (& octets)[16]) const
+  {
+    for (int i = 0; i < 16; ++i) {
+      octets[i] = static_cast<uint8_t>(variant * 16 + i);
+    }
+  }
+  void operator()(bool & flag) const {flag = variant % 2 == 1;}
+  void operator()(int8_t & number) const {number = static_cast<int8_t>(variant);}
+  void operator()(int32_t & number) const {number = 1000 * variant + 1;}
+  void operator()(uint32_t & number) const {number = 7u * static_cast<uint32_t>(variant);}
+  template<class Record>
+  void operator()(Record & record) const
+  {
+    for_each_member(*this, record);
+  }
+};
 
-void fill(quorvel__action__DarovTask_Goal & goal, int variant)
+// The texts among the members, nested records included: each takes one
+// allocation at init, the other members none.
+struct CountTexts
 {
-  set_string(goal.uuid, "task-" + std::to_string(variant));
-  set_string(goal.toilet_status, std::string(static_cast<std::size_t>(variant), '*') + "clean");
-  set_floats(goal.arm2world_transform, static_cast<std::size_t>(variant) + 1, variant * 10.0f);
-}
+  std::size_t texts = 0;
 
-void fill(quorvel__action__DarovTask_Result & result, int variant)
-{
-  result.status = 1000 * variant + 1;
-  set_string(result.errmsg, "error " + std::string(static_cast<std::size_t>(variant), '!'));
-}
+  void operator()(const rosidl_runtime_c__String &) {++texts;}
+  template<class T>
+  void operator()(const T & member)
+  {
+    if constexpr (is_record<T>) {
+      for_each_member(*this, member);
+    }
+  }
+};
 
-void fill(quorvel__action__DarovTask_Feedback & feedback, int variant)
+template<class Record>
+std::size_t texts_in()
 {
-  feedback.run_stage = variant;
-}
-
-void fill(quorvel__action__DarovTask_SendGoal_Request & request, int variant)
-{
-  set_uuid(request.goal_id, variant);
-  fill(request.goal, variant);
-}
-
-void fill(quorvel__action__DarovTask_SendGoal_Response & response, int variant)
-{
-  response.accepted = variant % 2 == 1;
-  response.stamp.sec = variant;
-  response.stamp.nanosec = 7u * static_cast<uint32_t>(variant);
-}
-
-void fill(quorvel__action__DarovTask_GetResult_Request & request, int variant)
-{
-  set_uuid(request.goal_id, variant);
-}
-
-void fill(quorvel__action__DarovTask_GetResult_Response & response, int variant)
-{
-  response.status = static_cast<int8_t>(variant);
-  fill(response.result, variant);
-}
-
-void fill(quorvel__action__DarovTask_FeedbackMessage & message, int variant)
-{
-  set_uuid(message.goal_id, variant);
-  fill(message.feedback, variant);
+  const Record record{};
+  CountTexts count;
+  count(record);
+  return count.texts;
 }
 
 template<class Sequence, class Any>
@@ -258,58 +99,49 @@ Sequence * typed(Any * sequence)
   return reinterpret_cast<Sequence *>(sequence);
 }
 
-#define QUORVEL_TEST_TYPE_ROW(SHORT, INIT_ALLOCATIONS) \
+#define QUORVEL_TEST_TYPE_ROW(PACKAGE, SUBFOLDER, TYPE) \
+  QUORVEL_TEST_RECORD_ROW(PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE, #TYPE, \
+    #PACKAGE "__" #SUBFOLDER "__" #TYPE "__Sequence__fini"),
+#define QUORVEL_TEST_RECORD_ROW(RECORD, NAME, SEQUENCE_FINI_NAME) \
   RecordType{ \
-    #SHORT, "quorvel__action__DarovTask_" #SHORT "__Sequence__fini", \
-    sizeof(quorvel__action__DarovTask_ ## SHORT), INIT_ALLOCATIONS, \
-    [](void * m) {return quorvel__action__DarovTask_ ## SHORT ## __init( \
-        static_cast<quorvel__action__DarovTask_ ## SHORT *>(m));}, \
-    [](void * m) {quorvel__action__DarovTask_ ## SHORT ## __fini( \
-        static_cast<quorvel__action__DarovTask_ ## SHORT *>(m));}, \
-    []() -> void * {return quorvel__action__DarovTask_ ## SHORT ## __create();}, \
-    [](void * m) {quorvel__action__DarovTask_ ## SHORT ## __destroy( \
-        static_cast<quorvel__action__DarovTask_ ## SHORT *>(m));}, \
-    [](const void * l, const void * r) {return quorvel__action__DarovTask_ ## SHORT ## __are_equal( \
-        static_cast<const quorvel__action__DarovTask_ ## SHORT *>(l), \
-        static_cast<const quorvel__action__DarovTask_ ## SHORT *>(r));}, \
-    [](const void * s, void * d) {return quorvel__action__DarovTask_ ## SHORT ## __copy( \
-        static_cast<const quorvel__action__DarovTask_ ## SHORT *>(s), \
-        static_cast<quorvel__action__DarovTask_ ## SHORT *>(d));}, \
-    [](AnySequence * a, std::size_t n) {return quorvel__action__DarovTask_ ## SHORT ## __Sequence__init( \
-        typed<quorvel__action__DarovTask_ ## SHORT ## __Sequence>(a), n);}, \
-    [](AnySequence * a) {quorvel__action__DarovTask_ ## SHORT ## __Sequence__fini( \
-        typed<quorvel__action__DarovTask_ ## SHORT ## __Sequence>(a));}, \
+    NAME, SEQUENCE_FINI_NAME, sizeof(RECORD), texts_in<RECORD>(), \
+    [](void * m) {return RECORD ## __init( \
+        static_cast<RECORD *>(m));}, \
+    [](void * m) {RECORD ## __fini( \
+        static_cast<RECORD *>(m));}, \
+    []() -> void * {return RECORD ## __create();}, \
+    [](void * m) {RECORD ## __destroy( \
+        static_cast<RECORD *>(m));}, \
+    [](const void * l, const void * r) {return RECORD ## __are_equal( \
+        static_cast<const RECORD *>(l), \
+        static_cast<const RECORD *>(r));}, \
+    [](const void * s, void * d) {return RECORD ## __copy( \
+        static_cast<const RECORD *>(s), \
+        static_cast<RECORD *>(d));}, \
+    [](AnySequence * a, std::size_t n) {return RECORD ## __Sequence__init( \
+        typed<RECORD ## __Sequence>(a), n);}, \
+    [](AnySequence * a) {RECORD ## __Sequence__fini( \
+        typed<RECORD ## __Sequence>(a));}, \
     [](std::size_t n) {return reinterpret_cast<AnySequence *>( \
-        quorvel__action__DarovTask_ ## SHORT ## __Sequence__create(n));}, \
-    [](AnySequence * a) {quorvel__action__DarovTask_ ## SHORT ## __Sequence__destroy( \
-        typed<quorvel__action__DarovTask_ ## SHORT ## __Sequence>(a));}, \
+        RECORD ## __Sequence__create(n));}, \
+    [](AnySequence * a) {RECORD ## __Sequence__destroy( \
+        typed<RECORD ## __Sequence>(a));}, \
     [](const AnySequence * l, const AnySequence * r) { \
-      return quorvel__action__DarovTask_ ## SHORT ## __Sequence__are_equal( \
-        typed<const quorvel__action__DarovTask_ ## SHORT ## __Sequence>(l), \
-        typed<const quorvel__action__DarovTask_ ## SHORT ## __Sequence>(r));}, \
+      return RECORD ## __Sequence__are_equal( \
+        typed<const RECORD ## __Sequence>(l), \
+        typed<const RECORD ## __Sequence>(r));}, \
     [](const AnySequence * s, AnySequence * d) { \
-      return quorvel__action__DarovTask_ ## SHORT ## __Sequence__copy( \
-        typed<const quorvel__action__DarovTask_ ## SHORT ## __Sequence>(s), \
-        typed<quorvel__action__DarovTask_ ## SHORT ## __Sequence>(d));}, \
-    [](void * m, int variant) {fill(*static_cast<quorvel__action__DarovTask_ ## SHORT *>(m), variant);} \
+      return RECORD ## __Sequence__copy( \
+        typed<const RECORD ## __Sequence>(s), \
+        typed<RECORD ## __Sequence>(d));}, \
+    [](void * m, int variant) {FillVariant{variant}(*static_cast<RECORD *>(m));} \
   }
 
 }  // namespace
 
 const std::vector<RecordType> & record_types()
 {
-  // The second column counts the strings that one __init sets up, nested
-  // records included: each takes one allocation, the rest none.
-  static const std::vector<RecordType> types = {
-    QUORVEL_TEST_TYPE_ROW(Goal, 2),
-    QUORVEL_TEST_TYPE_ROW(Result, 1),
-    QUORVEL_TEST_TYPE_ROW(Feedback, 0),
-    QUORVEL_TEST_TYPE_ROW(SendGoal_Request, 2),
-    QUORVEL_TEST_TYPE_ROW(SendGoal_Response, 0),
-    QUORVEL_TEST_TYPE_ROW(GetResult_Request, 0),
-    QUORVEL_TEST_TYPE_ROW(GetResult_Response, 1),
-    QUORVEL_TEST_TYPE_ROW(FeedbackMessage, 0),
-  };
+  static const std::vector<RecordType> types = {QV_QUORVEL_MESSAGES(QUORVEL_TEST_TYPE_ROW)};
   return types;
 }
 
@@ -419,10 +251,10 @@ std::size_t sweep_allocation_failures(const std::function<bool(std::size_t)> & a
   std::size_t fired = 0;
   for (std::size_t n = 1; n <= kLimit; ++n) {
     SCOPED_TRACE("failing allocating call " + std::to_string(n));
-    const std::size_t live_before = allocator().live_blocks();
+    const std::size_t live_before = live_blocks();
     const bool failed = attempt(n);
-    allocator().disarm();
-    EXPECT_EQ(allocator().live_blocks(), live_before) << "blocks leaked";
+    AllocationHook::disarm();
+    EXPECT_EQ(live_blocks(), live_before) << "blocks leaked";
     if (!failed) {
       return fired;
     }
@@ -438,14 +270,14 @@ void CMessageTest::SetUp()
   // hold other threads' state. Set here, not during static initialisation,
   // where gtest's own flag may not have been constructed yet.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  allocator().reset();
-  live_at_start_ = allocator().live_blocks();
+  AllocationHook::reset();
+  live_at_start_ = live_blocks();
 }
 
 void CMessageTest::TearDown()
 {
-  allocator().disarm();
-  EXPECT_EQ(allocator().live_blocks(), live_at_start_) << "blocks leaked by the test";
+  AllocationHook::disarm();
+  EXPECT_EQ(live_blocks(), live_at_start_) << "blocks leaked by the test";
 }
 
-}  // namespace quorvel_test
+}  // namespace qv_test

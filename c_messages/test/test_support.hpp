@@ -1,14 +1,13 @@
 // Support shared by the tests of the C message library:
-// - CountingAllocator, which takes the place of rcutils' default allocator
-//   for the whole test process (the library and rosidl_runtime_c included),
-//   counts and logs every call, tracks live blocks and can fail an
-//   allocating call on request;
-// - a table of the eight record types with their twelve operations, so that
-//   one test covers every type;
+// - the tests' allocation hook (qv_test/allocation_hook.hpp), which takes
+//   the place of rcutils' default allocator for the whole test process (the
+//   library and rosidl_runtime_c included);
+// - a table of the record types (from the descriptions) with their twelve
+//   operations, so that one test covers every type;
 // - small owners of records and sequences, and a fixture that checks for
 //   leaks after every test.
-#ifndef QUORVEL_TEST_SUPPORT_HPP_
-#define QUORVEL_TEST_SUPPORT_HPP_
+#ifndef QV_TEST__C_MESSAGES_SUPPORT_HPP_
+#define QV_TEST__C_MESSAGES_SUPPORT_HPP_
 
 #include <gtest/gtest.h>
 
@@ -21,75 +20,21 @@
 #include <vector>
 
 #include "quorvel/action/darov_task.h"
-#include "rcutils/allocator.h"
+#include "qv_test/allocation_hook.hpp"
+#include "qv_test/typed_tests.hpp"
 
-namespace quorvel_test
+namespace qv_test
 {
 
-enum class CallKind { allocate, deallocate, reallocate, zero_allocate };
-
-struct AllocatorCall
-{
-  CallKind kind;
-  const void * pointer_in;  // deallocate, reallocate
-  std::size_t size;  // bytes asked for (allocate, reallocate, zero_allocate)
-  const void * pointer_out;  // allocate, reallocate, zero_allocate
-};
-
-// Byte that fills every byte `allocate` hands out and every byte that
-// `reallocate` adds, so that code relying on zero-filled memory it did not
-// zero itself is caught.
-constexpr unsigned char kFreshByte = 0xA5;
-
-class CountingAllocator
-{
-public:
-  static CountingAllocator & instance();
-
-  // What rcutils_get_default_allocator returns in this process.
-  rcutils_allocator_t handle();
-
-  // Clears counts and log and disarms any failure; live blocks stay.
-  void reset();
-
-  std::size_t calls(CallKind kind) const;
-  std::size_t allocating_calls() const;
-  std::size_t null_deallocations() const {return null_deallocations_;}
-  std::size_t live_blocks() const {return live_.size();}
-  const std::vector<AllocatorCall> & log() const {return log_;}
-
-  // The n-th allocating call (allocate, reallocate, zero_allocate) from now
-  // on yields null; only that one.
-  void fail_nth_allocating_call(std::size_t n);
-  // Disarms the failure; true when it had fired.
-  bool disarm();
-
-private:
-  CountingAllocator() = default;
-  static CountingAllocator & from_state(void * state);
-  bool take_failure();
-  void * remember(void * block, std::size_t size);
-
-  static void * allocate(std::size_t size, void * state);
-  static void deallocate(void * pointer, void * state);
-  static void * reallocate(void * pointer, std::size_t size, void * state);
-  static void * zero_allocate(std::size_t count, std::size_t size, void * state);
-
-  std::size_t counts_[4] = {0, 0, 0, 0};
-  std::size_t null_deallocations_ = 0;
-  std::unordered_map<const void *, std::size_t> live_;
-  std::vector<AllocatorCall> log_;
-  std::size_t calls_until_failure_ = 0;  // 0: disarmed
-  bool failure_fired_ = false;
-};
-
-inline CountingAllocator & allocator() {return CountingAllocator::instance();}
+// The C side of the tests' allocation hook, through which the library and
+// rosidl_runtime_c obtain every block in this binary.
+inline std::size_t live_blocks() {return static_cast<std::size_t>(AllocationHook::live(Side::c));}
 
 // The allocator's log since its last reset holds exactly one call: of
 // `kind`, given `pointer_in` and asking for `size` bytes.
 void expect_single_call(CallKind kind, const void * pointer_in, std::size_t size);
 
-// Layout shared by the eight sequence records.
+// Layout shared by every sequence record.
 struct AnySequence
 {
   void * data;
@@ -97,7 +42,7 @@ struct AnySequence
   std::size_t capacity;
 };
 
-// One of the eight types: its sizes, its twelve operations on untyped
+// One of the record types: its sizes, its twelve operations on untyped
 // pointers and a way to give a record content.
 struct RecordType
 {
@@ -247,12 +192,12 @@ protected:
   const RecordType & type() const {return GetParam();}
 };
 
-}  // namespace quorvel_test
+}  // namespace qv_test
 
-// Instantiates a PerType suite for the eight types.
+// Instantiates a PerType suite for every record type.
 #define QUORVEL_TEST_FOR_EVERY_TYPE(SUITE) \
   INSTANTIATE_TEST_SUITE_P( \
-    EveryType, SUITE, ::testing::ValuesIn(::quorvel_test::record_types()), \
-    ::quorvel_test::type_test_name)
+    EveryType, SUITE, ::testing::ValuesIn(::qv_test::record_types()), \
+    ::qv_test::type_test_name)
 
-#endif  // QUORVEL_TEST_SUPPORT_HPP_
+#endif  // QV_TEST__C_MESSAGES_SUPPORT_HPP_

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -12,46 +11,14 @@
 #include <vector>
 
 #include "quorvel/action/darov_task.hpp"
-#include "record_types.hpp"
-
-namespace
-{
-
-// Every heap block of the test program is counted, so a test can tell what
-// a record allocates and releases between two points.
-size_t g_allocations = 0;
-size_t g_releases = 0;
-
-void * counted_allocate(std::size_t size)
-{
-  void * block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) {
-    throw std::bad_alloc();
-  }
-  ++g_allocations;
-  return block;
-}
-
-// The sized and the unsized operator delete both release here: the sized
-// one calling the unsized one is what gcc reports as a mismatched pair.
-void counted_release(void * block) noexcept
-{
-  if (block != nullptr) {
-    ++g_releases;
-    std::free(block);
-  }
-}
-
-}  // namespace
-
-void * operator new(std::size_t size) {return counted_allocate(size);}
-void operator delete(void * block) noexcept {counted_release(block);}
-void operator delete(void * block, std::size_t) noexcept {counted_release(block);}
+#include "qv_test/allocation_hook.hpp"
+#include "qv_test/typed_tests.hpp"
 
 namespace
 {
 
 using namespace quorvel::action;  // NOLINT: the record names
+using qv_test::AllocationHook;
 using Init = rosidl_runtime_cpp::MessageInitialization;
 
 // The member types fix the exported names of the type supports.
@@ -180,7 +147,7 @@ const ModeCase kModes[] = {
 template<class Record>
 class RecordInitialisation : public ::testing::Test {};
 
-TYPED_TEST_SUITE(RecordInitialisation, quorvel_test::Records, quorvel_test::RecordNames);
+TYPED_TEST_SUITE(RecordInitialisation, qv_test::CppRecords, qv_test::TypeNames);
 
 TYPED_TEST(RecordInitialisation, EachModeOnPatternFilledStorage)
 {
@@ -190,9 +157,10 @@ TYPED_TEST(RecordInitialisation, EachModeOnPatternFilledStorage)
     alignas(Record) unsigned char storage[sizeof(Record)];
     std::memset(storage, kPattern, sizeof(storage));
 
-    const size_t allocations_before = g_allocations;
+    const size_t allocations_before = AllocationHook::cpp_allocations();
     Record * record = new (storage) Record(c.mode);
-    EXPECT_EQ(g_allocations, allocations_before) << "construction allocated";
+    EXPECT_EQ(AllocationHook::cpp_allocations(), allocations_before)
+      << "construction allocated";
 
     for (size_t size : Parts<Record>::containers(*record)) {
       EXPECT_EQ(size, 0u);
@@ -202,9 +170,10 @@ TYPED_TEST(RecordInitialisation, EachModeOnPatternFilledStorage)
       EXPECT_EQ(scalar, Bytes(scalar.size(), expected));
     }
 
-    const size_t releases_before = g_releases;
+    const size_t releases_before = AllocationHook::cpp_releases();
     record->~Record();
-    EXPECT_EQ(g_releases, releases_before) << "an empty record released memory";
+    EXPECT_EQ(AllocationHook::cpp_releases(), releases_before)
+      << "an empty record released memory";
   }
 }
 
@@ -212,8 +181,8 @@ TEST(RecordDestruction, ReleasesEveryBufferTheMembersOwnOnce)
 {
   // Texts longer than any inline buffer and a sequence: each owns a block.
   const std::string long_text(100, 'x');
-  const size_t allocations_before = g_allocations;
-  const size_t releases_before = g_releases;
+  const size_t allocations_before = AllocationHook::cpp_allocations();
+  const size_t releases_before = AllocationHook::cpp_releases();
   {
     DarovTask_SendGoal_Request request;
     request.goal.uuid = long_text;
@@ -221,10 +190,10 @@ TEST(RecordDestruction, ReleasesEveryBufferTheMembersOwnOnce)
     request.goal.arm2world_transform.assign(16, 1.5f);
     DarovTask_GetResult_Response response;
     response.result.errmsg = long_text;
-    EXPECT_EQ(g_allocations - allocations_before, 4u);
-    EXPECT_EQ(g_releases, releases_before);
+    EXPECT_EQ(AllocationHook::cpp_allocations() - allocations_before, 4u);
+    EXPECT_EQ(AllocationHook::cpp_releases(), releases_before);
   }
-  EXPECT_EQ(g_releases - releases_before, 4u);
+  EXPECT_EQ(AllocationHook::cpp_releases() - releases_before, 4u);
 }
 
 TEST(RecordDefaults, DefaultModeIsAll)

@@ -9,7 +9,7 @@
 #include "action_msgs/msg/detail/goal_status_array__type_support.h"
 #include "action_msgs/srv/detail/cancel_goal__type_support.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_c.h"
-#include "qv/legacy_lists.h"
+#include "qv/descriptions.h"
 #include "rcutils/error_handling.h"
 #include "rosidl_typesupport_c/identifier.h"
 #include "rosidl_typesupport_c/message_type_support_dispatch.h"
@@ -27,15 +27,17 @@ struct HandleCase
 };
 
 // Every dispatch handle of the package, by name and kind.
-#define MESSAGE_CASE(NAME) \
-  HandleCase{#NAME, false, [] {return static_cast<const void *>( \
-      QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, message, NAME)());}},
-#define SERVICE_CASE(NAME, REQUEST, RESPONSE) \
-  HandleCase{#NAME, true, [] {return static_cast<const void *>( \
-      QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, service, NAME)());}},
+#define MESSAGE_CASE(PACKAGE, SUBFOLDER, TYPE) \
+  HandleCase{#TYPE, false, [] {return static_cast<const void *>( \
+      rosidl_typesupport_c__get_message_type_support_handle__ ## PACKAGE ## __ ## SUBFOLDER ## \
+      __ ## TYPE());}},
+#define SERVICE_CASE(PACKAGE, SUBFOLDER, SERVICE) \
+  HandleCase{#SERVICE, true, [] {return static_cast<const void *>( \
+      rosidl_typesupport_c__get_service_type_support_handle__ ## PACKAGE ## __ ## SUBFOLDER ## \
+      __ ## SERVICE());}},
 const std::vector<HandleCase> all_handles = {
-  QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(MESSAGE_CASE)
-  QUORVEL__ACTION__DAROV_TASK__SERVICE_NAMES(SERVICE_CASE)
+  QV_QUORVEL_MESSAGES(MESSAGE_CASE)
+  QV_QUORVEL_SERVICES(SERVICE_CASE)
 };
 
 // Both handle records begin with identifier, data, func.

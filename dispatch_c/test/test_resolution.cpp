@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_c.h"
-#include "qv/legacy_lists.h"
+#include "qv/descriptions.h"
 #include "rcutils/error_handling.h"
 #include "rosidl_typesupport_c/type_support_map.h"
 
@@ -65,17 +65,21 @@ void check_resolution(const Handle * dispatch_handle, const char * name)
   }
 }
 
-#define CHECK_MESSAGE(NAME) \
-  check_resolution(QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, message, NAME)(), #NAME);
-#define CHECK_SERVICE(NAME, REQUEST, RESPONSE) \
-  check_resolution(QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, service, NAME)(), #NAME);
+#define CHECK_MESSAGE(PACKAGE, SUBFOLDER, TYPE) \
+  check_resolution( \
+    rosidl_typesupport_c__get_message_type_support_handle__ ## PACKAGE ## __ ## SUBFOLDER ## \
+    __ ## TYPE(), #TYPE);
+#define CHECK_SERVICE(PACKAGE, SUBFOLDER, SERVICE) \
+  check_resolution( \
+    rosidl_typesupport_c__get_service_type_support_handle__ ## PACKAGE ## __ ## SUBFOLDER ## \
+    __ ## SERVICE(), #SERVICE);
 
 TEST(Resolution, ConcurrentFirstResolutionsAgree)
 {
   // Meant to run first in its own process (and under ThreadSanitizer in CI):
   // several threads ask one map for the same library at once.
   const auto * handle =
-    QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_c, message, DarovTask_FeedbackMessage)();
+    rosidl_typesupport_c__get_message_type_support_handle__quorvel__action__DarovTask_FeedbackMessage();
   const char * identifier = "rosidl_typesupport_fastrtps_c";
   std::vector<const rosidl_message_type_support_t *> results(8, nullptr);
   std::vector<std::thread> threads;
@@ -96,8 +100,8 @@ TEST(Resolution, ConcurrentFirstResolutionsAgree)
 
 TEST(Resolution, EveryHandleResolvesToTheLibrariesFoundAndToNullOtherwise)
 {
-  QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(CHECK_MESSAGE)
-  QUORVEL__ACTION__DAROV_TASK__SERVICE_NAMES(CHECK_SERVICE)
+  QV_QUORVEL_MESSAGES(CHECK_MESSAGE)
+  QV_QUORVEL_SERVICES(CHECK_SERVICE)
 }
 
 }  // namespace

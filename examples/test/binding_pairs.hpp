@@ -1,11 +1,11 @@
-// The eight message types as pairs of bindings, for tests that write a
+// The message types as pairs of bindings, for tests that write a
 // message with one binding and read it with the other: each type's two
 // FastRTPS handles and sample operations, random C records, their copies
 // as C++ records, and a field-by-field comparison of a C record with a C++
 // record. The C records' member lists drive all three; the C++ records
 // have the same members under the same names.
-#ifndef QUORVEL_EXAMPLES_TEST__BINDING_PAIRS_HPP_
-#define QUORVEL_EXAMPLES_TEST__BINDING_PAIRS_HPP_
+#ifndef QV_TEST__BINDING_PAIRS_HPP_
+#define QV_TEST__BINDING_PAIRS_HPP_
 
 #include <cstdint>
 #include <ostream>
@@ -18,7 +18,7 @@
 #include "quorvel_examples/sample_ops.hpp"
 #include "rosidl_runtime_c/message_type_support_struct.h"
 
-namespace quorvel_examples_test
+namespace qv_test
 {
 
 using Random = std::mt19937;
@@ -45,9 +45,9 @@ struct BindingPair
 // Test parameters print as the type's name.
 inline void PrintTo(const BindingPair & pair, std::ostream * out) {*out << pair.name;}
 
-// The eight types, in the package's order.
+// Every message type, in the package's order.
 const std::vector<BindingPair> & binding_pairs();
 
-}  // namespace quorvel_examples_test
+}  // namespace qv_test
 
-#endif  // QUORVEL_EXAMPLES_TEST__BINDING_PAIRS_HPP_
+#endif  // QV_TEST__BINDING_PAIRS_HPP_

@@ -1,4 +1,4 @@
-// Messages of random content of all eight types travel through Fast DDS
+// Messages of random content of every type travel through Fast DDS
 // between two participants, one holding C records (FastRTPS C type
 // support), the other C++ records (FastRTPS C++ type support, records made
 // through the introspection type support): written with one binding, read
@@ -24,8 +24,8 @@ using eprosima::fastdds::dds::DataReader;
 using eprosima::fastdds::dds::DataWriter;
 using eprosima::fastdds::dds::SampleInfo;
 using quorvel_examples::Clock;
-using quorvel_examples_test::BindingPair;
-using quorvel_examples_test::Mismatches;
+using qv_test::BindingPair;
+using qv_test::Mismatches;
 
 constexpr int kRandomMessagesPerDirection = 12;
 constexpr int32_t kDepth = 4;
@@ -70,7 +70,7 @@ protected:
     c_side_ = quorvel_examples::create_local_participant(test_domain_id(), "round_trip_c");
     cpp_side_ = quorvel_examples::create_local_participant(test_domain_id(), "round_trip_cpp");
     const std::string prefix = "rt/quorvel_round_trip_" + std::to_string(getpid()) + "/";
-    for (const BindingPair & pair : quorvel_examples_test::binding_pairs()) {
+    for (const BindingPair & pair : qv_test::binding_pairs()) {
       const std::string base = prefix + pair.name;
       lanes_.push_back(TypeLanes{&pair,
           lane(*c_side_, {pair.c_handle, pair.c_ops}, *cpp_side_, {pair.cpp_handle, pair.cpp_ops},
@@ -124,7 +124,7 @@ protected:
 
 TEST_F(RoundTripThroughFastDds, EveryTypeCrossesBetweenTheBindingsInBothDirections)
 {
-  quorvel_examples_test::Random random(20240607u);
+  qv_test::Random random(20240607u);
   for (const TypeLanes & lanes : lanes_) {
     const BindingPair & pair = *lanes.pair;
     // One record of each binding receives every message of its lane, so

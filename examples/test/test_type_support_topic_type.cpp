@@ -21,8 +21,8 @@ namespace
 using eprosima::fastrtps::rtps::SerializedPayload_t;
 using quorvel_examples::SampleOps;
 using quorvel_examples::TypeSupportTopicType;
-using quorvel_examples_test::BindingPair;
-using quorvel_examples_test::Mismatches;
+using qv_test::BindingPair;
+using qv_test::Mismatches;
 using Sample = std::unique_ptr<void, std::function<void(void *)>>;
 
 // Both bindings of one type, as topic types.
@@ -70,7 +70,7 @@ TEST_P(TopicTypeOfEachType, PayloadsAreIdenticalInBothBindingsAndReadBackAcross)
 {
   const BindingPair & pair = GetParam();
   TopicTypes types(pair);
-  quorvel_examples_test::Random random(7u);
+  qv_test::Random random(7u);
   for (int i = 0; i < 8; ++i) {
     SCOPED_TRACE("message " + std::to_string(i));
     Sample c_sent = make_sample(types.c);
@@ -104,7 +104,7 @@ TEST_P(TopicTypeOfEachType, ShortPayloadsAreRefusedWithoutAnException)
 {
   const BindingPair & pair = GetParam();
   TopicTypes types(pair);
-  quorvel_examples_test::Random random(11u);
+  qv_test::Random random(11u);
   for (TypeSupportTopicType * type : {&types.c, &types.cpp}) {
     Sample sample = make_sample(*type);
     if (type == &types.c) {
@@ -130,7 +130,7 @@ TEST_P(TopicTypeOfEachType, ShortPayloadsAreRefusedWithoutAnException)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-  EveryType, TopicTypeOfEachType, ::testing::ValuesIn(quorvel_examples_test::binding_pairs()),
+  EveryType, TopicTypeOfEachType, ::testing::ValuesIn(qv_test::binding_pairs()),
   [](const ::testing::TestParamInfo<BindingPair> & info) {return std::string(info.param.name);});
 
 TEST(TopicType, KnownBoundsOfBoundedAndUnboundedTypes)
@@ -150,7 +150,7 @@ TEST(TopicType, KnownBoundsOfBoundedAndUnboundedTypes)
     {0, false, false, quorvel_examples::kUnboundedStartSize},
   };
   for (const Expected & expected : cases) {
-    const BindingPair & pair = quorvel_examples_test::binding_pairs()[expected.pair];
+    const BindingPair & pair = qv_test::binding_pairs()[expected.pair];
     SCOPED_TRACE(pair.name);
     TopicTypes types(pair);
     for (const TypeSupportTopicType * type : {&types.c, &types.cpp}) {

@@ -5,7 +5,7 @@
 
 #include "fastrtps_c_test.hpp"
 
-namespace fastrtps_c_test
+namespace qv_test
 {
 namespace
 {
@@ -15,9 +15,9 @@ using GoalMessage = Message<quorvel__action__DarovTask_Goal>;
 template<typename Record>
 void decode(const Octets & octets, Record & record, size_t expected_length)
 {
-  Stream stream(octets);
+  ReadStream stream(octets);
   ASSERT_TRUE(callbacks<Record>().cdr_deserialize(stream.cdr(), &record));
-  EXPECT_EQ(stream.position(), expected_length);
+  EXPECT_EQ(stream.consumed(), expected_length);
 }
 
 TEST(Decoding, AnyNonZeroOctetIsTrue)
@@ -53,7 +53,7 @@ TEST(Decoding, ReceivedTexts)
   for (const auto & row : rows) {
     SCOPED_TRACE(row.what);
     Message<quorvel__action__DarovTask_Result> result;
-    quorvel_wire::set_string(result.record.errmsg, "previous text");
+    set_string(result.record.errmsg, "previous text");
     decode(Octets{9, 0, 0, 0} + row.errmsg, result.record, 4 + row.errmsg.size());
     EXPECT_EQ(result.record.status, 9);
     EXPECT_EQ(text(result.record.errmsg), row.stored);
@@ -64,8 +64,8 @@ TEST(Decoding, ReceivedTexts)
 TEST(Decoding, CountZeroReleasesTheElements)
 {
   GoalMessage goal;
-  quorvel_wire::set_floats(goal.record.arm2world_transform, {1, 2, 3, 4, 5});
-  decode(quorvel_wire::goal_empty_octets(), goal.record, 20);
+  set_floats(goal.record.arm2world_transform, {1, 2, 3, 4, 5});
+  decode(goal_empty_octets(), goal.record, 20);
   EXPECT_EQ(goal.record.arm2world_transform.data, nullptr);
   EXPECT_EQ(goal.record.arm2world_transform.size, 0u);
   EXPECT_EQ(goal.record.arm2world_transform.capacity, 0u);
@@ -74,8 +74,8 @@ TEST(Decoding, CountZeroReleasesTheElements)
 TEST(Decoding, EqualCountStillTakesTheReceivedElements)
 {
   GoalMessage goal;
-  quorvel_wire::set_floats(goal.record.arm2world_transform, {9, 9});
-  decode(quorvel_wire::goal_ab_octets(), goal.record, 28);
+  set_floats(goal.record.arm2world_transform, {9, 9});
+  decode(goal_ab_octets(), goal.record, 28);
   EXPECT_EQ(elements(goal.record.arm2world_transform), (std::vector<float>{1.0f, -2.5f}));
   EXPECT_EQ(goal.record.arm2world_transform.capacity, 2u);
 }
@@ -83,7 +83,7 @@ TEST(Decoding, EqualCountStillTakesTheReceivedElements)
 TEST(Decoding, StringsWithoutBufferAreInitialisedFirst)
 {
   quorvel__action__DarovTask_Goal goal{};  // zero-filled, never initialised
-  decode(quorvel_wire::goal_ab_octets(), goal, 28);
+  decode(goal_ab_octets(), goal, 28);
   EXPECT_EQ(text(goal.uuid), "ab");
   ASSERT_NE(goal.toilet_status.data, nullptr);
   EXPECT_EQ(text(goal.toilet_status), "");
@@ -96,7 +96,7 @@ TEST(Decoding, StringsWithoutBufferAreInitialisedFirst)
 // nothing is allocated for them.
 TEST(Decoding, CountBeyondTheStreamLeavesTheElementsAndAllocatesNothing)
 {
-  const Octets goal = quorvel_wire::goal_ab_octets();
+  const Octets goal = goal_ab_octets();
   const Octets strings(goal.begin(), goal.begin() + 16);  // "ab", "", padding
   const struct
   {
@@ -111,26 +111,25 @@ TEST(Decoding, CountBeyondTheStreamLeavesTheElementsAndAllocatesNothing)
     {"600 announced, 599 there (past several scratch pieces)",
       Octets{0x58, 0x02, 0, 0} + Octets(4 * 599, 0), 600},
   };
-  Allocations & allocations = Allocations::instance();
-  for (const auto & row : rows) {
+    for (const auto & row : rows) {
     SCOPED_TRACE(row.what);
     GoalMessage goal;
-    quorvel_wire::set_string(goal.record.uuid, "old");
-    quorvel_wire::set_floats(goal.record.arm2world_transform, {4, 5, 6});
+    set_string(goal.record.uuid, "old");
+    set_floats(goal.record.arm2world_transform, {4, 5, 6});
     const float * old_elements = goal.record.arm2world_transform.data;
 
-    Stream stream(strings + row.tail);
-    allocations.reset_largest();
+    ReadStream stream(strings + row.tail);
+    AllocationHook::reset_requests();
     EXPECT_THROW(
       callbacks<quorvel__action__DarovTask_Goal>().cdr_deserialize(stream.cdr(), &goal.record),
       NotEnoughMemoryException);
-    EXPECT_LE(allocations.largest(), 4u) << "allocated for the elements";
+    EXPECT_LE(AllocationHook::largest_request(), 4u) << "allocated for the elements";
     EXPECT_EQ(text(goal.record.uuid), "ab");
     EXPECT_EQ(goal.record.arm2world_transform.data, old_elements);
     EXPECT_EQ(elements(goal.record.arm2world_transform), (std::vector<float>{4, 5, 6}));
     // Back where the count's item begins: at its padding, just after the
     // last string, from where the count can be read again.
-    EXPECT_EQ(stream.position(), 13u);
+    EXPECT_EQ(stream.consumed(), 13u);
     uint32_t count = 0;
     stream.cdr() >> count;
     EXPECT_EQ(count, row.announced);
@@ -140,7 +139,7 @@ TEST(Decoding, CountBeyondTheStreamLeavesTheElementsAndAllocatesNothing)
 TEST(Decoding, CountThatFillsTheStreamExactlyIsRead)
 {
   GoalMessage sent;
-  RandomContent(3).fill(sent.record);
+  fill_randomly(3, sent.record);
   auto & transform = sent.record.arm2world_transform;
   rosidl_runtime_c__float__Sequence__fini(&transform);
   ASSERT_TRUE(rosidl_runtime_c__float__Sequence__init(&transform, 600));
@@ -148,12 +147,12 @@ TEST(Decoding, CountThatFillsTheStreamExactlyIsRead)
     transform.data[i] = static_cast<float>(i) / 8;
   }
 
-  Stream writer;
+  WriteStream writer;
   ASSERT_TRUE(callbacks<quorvel__action__DarovTask_Goal>().cdr_serialize(&sent.record, writer.cdr()));
   GoalMessage received;
-  decode(writer.written(), received.record, writer.position());
+  decode(writer.written(), received.record, writer.length());
   EXPECT_EQ(elements(received.record.arm2world_transform), elements(transform));
 }
 
 }  // namespace
-}  // namespace fastrtps_c_test
+}  // namespace qv_test

@@ -5,7 +5,7 @@
 #include "fastrtps_c_test.hpp"
 #include "rosidl_typesupport_fastrtps_c/identifier.h"
 
-namespace fastrtps_c_test
+namespace qv_test
 {
 namespace
 {
@@ -33,16 +33,17 @@ struct MessageHandleRow
   const rosidl_message_type_support_t * (*handle_function)();
 };
 
-#define FASTRTPS_C_TEST_MESSAGE_ROW(NAME) \
-  {#NAME, &rosidl_typesupport_fastrtps_c__get_message_type_support_handle__quorvel__action__ ## NAME},
+#define FASTRTPS_C_TEST_MESSAGE_ROW(PACKAGE, SUBFOLDER, TYPE) \
+  {#TYPE, &rosidl_typesupport_fastrtps_c__get_message_type_support_handle__ ## PACKAGE ## __ ## \
+    SUBFOLDER ## __ ## TYPE},
 const MessageHandleRow kMessageHandles[] = {
-  QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(FASTRTPS_C_TEST_MESSAGE_ROW)
+  QV_QUORVEL_MESSAGES(FASTRTPS_C_TEST_MESSAGE_ROW)
 };
 #undef FASTRTPS_C_TEST_MESSAGE_ROW
 
 TEST(Handles, MessageHandles)
 {
-  ASSERT_EQ(std::size(kMessageHandles), 8u);
+  ASSERT_EQ(std::size(kMessageHandles), kTypeCount);
   for (const MessageHandleRow & row : kMessageHandles) {
     SCOPED_TRACE(row.name);
     const rosidl_message_type_support_t * handle = expect_fastrtps_c_handle(row.handle_function);
@@ -124,4 +125,4 @@ TEST(Handles, NestedTypesOfOtherPackages)
 }
 
 }  // namespace
-}  // namespace fastrtps_c_test
+}  // namespace qv_test

@@ -4,7 +4,7 @@
 
 #include "fastrtps_c_test.hpp"
 
-namespace fastrtps_c_test
+namespace qv_test
 {
 namespace
 {
@@ -112,4 +112,4 @@ TEST(MaxSerializedSize, CallbacksSummariseTheBoundsFromOffsetZero)
 }
 
 }  // namespace
-}  // namespace fastrtps_c_test
+}  // namespace qv_test

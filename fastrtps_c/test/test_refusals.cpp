@@ -6,7 +6,7 @@
 
 #include "fastrtps_c_test.hpp"
 
-namespace fastrtps_c_test
+namespace qv_test
 {
 namespace
 {
@@ -19,7 +19,7 @@ using ::testing::internal::GetCapturedStderr;
 template<typename Record>
 void expect_encoding_refused(const Record & record, const char * report, const Octets & written)
 {
-  Stream stream;
+  WriteStream stream;
   CaptureStderr();
   EXPECT_FALSE(callbacks<Record>().cdr_serialize(&record, stream.cdr()));
   EXPECT_EQ(GetCapturedStderr(), report);
@@ -30,19 +30,21 @@ template<typename Record>
 void expect_null_record_refused()
 {
   SCOPED_TRACE(Api<Record>::name);
-  Stream stream;
+  WriteStream stream;
   CaptureStderr();
   EXPECT_FALSE(callbacks<Record>().cdr_serialize(nullptr, stream.cdr()));
   EXPECT_FALSE(callbacks<Record>().cdr_deserialize(stream.cdr(), nullptr));
   EXPECT_EQ(GetCapturedStderr(), "ros message handle is null\nros message handle is null\n");
-  EXPECT_EQ(stream.position(), 0u);
+  EXPECT_EQ(stream.length(), 0u);
 }
 
 TEST(Refusals, NullRecord)
 {
-#define FASTRTPS_C_TEST_NULL_RECORD(NAME) expect_null_record_refused<quorvel__action__ ## NAME>();
-  QUORVEL__ACTION__DAROV_TASK__MESSAGE_NAMES(FASTRTPS_C_TEST_NULL_RECORD)
-#undef FASTRTPS_C_TEST_NULL_RECORD
+  for (size_t type = 0; type < kTypeCount; ++type) {
+    with_type(type, [](auto tag) {
+        expect_null_record_refused<typename CRecordOf<typename decltype(tag)::type>::type>();
+      });
+  }
 }
 
 // Puts a fault into a string member for the length of one test, and the
@@ -97,8 +99,8 @@ TEST(Refusals, FaultyStringsAreNotWritten)
     for (const bool in_uuid : {true, false}) {
       SCOPED_TRACE(std::string(row.what) + (in_uuid ? " in uuid" : " in toilet_status"));
       Message<quorvel__action__DarovTask_Goal> goal;
-      quorvel_wire::set_string(goal.record.uuid, "ab");
-      quorvel_wire::set_string(goal.record.toilet_status, "wc");
+      set_string(goal.record.uuid, "ab");
+      set_string(goal.record.toilet_status, "wc");
       StringFault fault(in_uuid ? goal.record.uuid : goal.record.toilet_status, row.fault);
       expect_encoding_refused(goal.record, row.report, in_uuid ? Octets{} : uuid_encoding);
     }
@@ -111,16 +113,16 @@ TEST(Refusals, NestedRefusalStopsTheEnclosingMessage)
 {
   {
     Message<quorvel__action__DarovTask_SendGoal_Request> request;
-    quorvel_wire::set_uuid(request.record.goal_id, 0x40);
+    set_uuid(request.record.goal_id, 0x40);
     StringFault fault(request.record.goal.uuid, kStringFaults[0].fault);
     expect_encoding_refused(
-      request.record, "string capacity not greater than size\n", quorvel_wire::uuid_octets(0x40));
+      request.record, "string capacity not greater than size\n", uuid_octets(0x40));
   }
   {
     Message<quorvel__action__DarovTask_GetResult_Response> response;
     response.record.status = 2;
     response.record.result.status = 1;
-    quorvel_wire::set_string(response.record.result.errmsg, "e");
+    set_string(response.record.result.errmsg, "e");
     StringFault fault(response.record.result.errmsg, kStringFaults[3].fault);
     expect_encoding_refused(
       response.record, "string not null-terminated\n", Octets{2, 0, 0, 0, 1, 0, 0, 0});
@@ -133,9 +135,9 @@ TEST(Refusals, TextWithNulInsideIsWrittenUpToTheNul)
 {
   Message<quorvel__action__DarovTask_Result> result;
   result.record.status = 0;
-  quorvel_wire::set_string(result.record.errmsg, "a_b");
+  set_string(result.record.errmsg, "a_b");
   result.record.errmsg.data[1] = '\0';
-  Stream stream;
+  WriteStream stream;
   ASSERT_TRUE(callbacks<quorvel__action__DarovTask_Result>().cdr_serialize(
       &result.record, stream.cdr()));
   EXPECT_EQ(stream.written(), (Octets{0, 0, 0, 0, 2, 0, 0, 0, 'a', 0}));
@@ -147,8 +149,7 @@ TEST(Refusals, TextWithNulInsideIsWrittenUpToTheNul)
 // member as described, and no block lost.
 TEST(Refusals, StoringReceivedMembersFails)
 {
-  Allocations & allocations = Allocations::instance();
-  const struct
+    const struct
   {
     size_t failing_allocation;
     const char * report;
@@ -163,42 +164,41 @@ TEST(Refusals, StoringReceivedMembersFails)
   };
   for (const auto & row : rows) {
     SCOPED_TRACE(row.report);
-    const size_t live_before = allocations.live();
+    const long live_before = AllocationHook::live(Side::c);
     {
       Message<quorvel__action__DarovTask_Goal> goal;
-      quorvel_wire::set_string(goal.record.uuid, "old");
-      quorvel_wire::set_string(goal.record.toilet_status, "old");
-      quorvel_wire::set_floats(goal.record.arm2world_transform, {7});
-      Stream stream(quorvel_wire::goal_ab_octets());
-      allocations.fail_nth(row.failing_allocation);
+      set_string(goal.record.uuid, "old");
+      set_string(goal.record.toilet_status, "old");
+      set_floats(goal.record.arm2world_transform, {7});
+      ReadStream stream(goal_ab_octets());
+      AllocationHook::fail_nth(Side::c, row.failing_allocation);
       CaptureStderr();
       EXPECT_FALSE(callbacks<quorvel__action__DarovTask_Goal>().cdr_deserialize(
           stream.cdr(), &goal.record));
       EXPECT_EQ(GetCapturedStderr(), row.report);
-      EXPECT_TRUE(allocations.disarm());
+      EXPECT_TRUE(AllocationHook::disarm());
       EXPECT_EQ(text(goal.record.uuid), row.uuid);
       EXPECT_EQ(text(goal.record.toilet_status), row.toilet_status);
       EXPECT_EQ(elements(goal.record.arm2world_transform), row.transform);
     }
-    EXPECT_EQ(allocations.live(), live_before);
+    EXPECT_EQ(AllocationHook::live(Side::c), live_before);
   }
 }
 
 TEST(Refusals, NestedStoringFailureStopsTheEnclosingMessage)
 {
-  Allocations & allocations = Allocations::instance();
-  Message<quorvel__action__DarovTask_GetResult_Response> response;
-  Stream stream(quorvel_wire::wire_cases<quorvel__action__DarovTask_GetResult_Response>()[1].octets);
-  allocations.fail_nth(1);
+    Message<quorvel__action__DarovTask_GetResult_Response> response;
+  ReadStream stream(wire_cases<quorvel__action__DarovTask_GetResult_Response>()[1].octets);
+  AllocationHook::fail_nth(Side::c, 1);
   CaptureStderr();
   EXPECT_FALSE(callbacks<quorvel__action__DarovTask_GetResult_Response>().cdr_deserialize(
       stream.cdr(), &response.record));
   EXPECT_EQ(GetCapturedStderr(), "failed to assign string into field 'errmsg'\n");
-  EXPECT_TRUE(allocations.disarm());
+  EXPECT_TRUE(AllocationHook::disarm());
   EXPECT_EQ(response.record.status, 6);
   EXPECT_EQ(response.record.result.status, -2);
   EXPECT_EQ(text(response.record.result.errmsg), "");
 }
 
 }  // namespace
-}  // namespace fastrtps_c_test
+}  // namespace qv_test

@@ -5,7 +5,7 @@
 
 #include "fastrtps_c_test.hpp"
 
-namespace fastrtps_c_test
+namespace qv_test
 {
 namespace
 {
@@ -13,25 +13,14 @@ namespace
 template<typename Record>
 class WireFormat : public ::testing::Test {};
 
-using RecordTypes = ::testing::Types<
-  quorvel__action__DarovTask_Goal, quorvel__action__DarovTask_Result,
-  quorvel__action__DarovTask_Feedback, quorvel__action__DarovTask_SendGoal_Request,
-  quorvel__action__DarovTask_SendGoal_Response, quorvel__action__DarovTask_GetResult_Request,
-  quorvel__action__DarovTask_GetResult_Response, quorvel__action__DarovTask_FeedbackMessage>;
-
-struct RecordName
-{
-  template<typename Record>
-  static std::string GetName(int) {return Api<Record>::name;}
-};
-TYPED_TEST_SUITE(WireFormat, RecordTypes, RecordName);
+TYPED_TEST_SUITE(WireFormat, CRecords, TypeNames);
 
 TYPED_TEST(WireFormat, KnownMessagesEncodeToTheirOctets)
 {
-  for (const auto & wire_case : quorvel_wire::wire_cases<TypeParam>()) {
+  for (const auto & wire_case : wire_cases<TypeParam>()) {
     SCOPED_TRACE(wire_case.name);
     Message<TypeParam> message(wire_case.build);
-    Stream stream;
+    WriteStream stream;
     ASSERT_TRUE(callbacks<TypeParam>().cdr_serialize(&message.record, stream.cdr()));
     EXPECT_EQ(stream.written(), wire_case.octets);
     EXPECT_EQ(callbacks<TypeParam>().get_serialized_size(&message.record), wire_case.octets.size());
@@ -40,15 +29,15 @@ TYPED_TEST(WireFormat, KnownMessagesEncodeToTheirOctets)
 
 TYPED_TEST(WireFormat, KnownOctetsDecodeToTheirMessages)
 {
-  for (const auto & wire_case : quorvel_wire::wire_cases<TypeParam>()) {
+  for (const auto & wire_case : wire_cases<TypeParam>()) {
     SCOPED_TRACE(wire_case.name);
     Message<TypeParam> expected(wire_case.build);
     Message<TypeParam> decoded;
-    RandomContent(7).fill(decoded.record);
-    Stream stream(wire_case.octets);
+    fill_randomly(7, decoded.record);
+    ReadStream stream(wire_case.octets);
     ASSERT_TRUE(callbacks<TypeParam>().cdr_deserialize(stream.cdr(), &decoded.record));
-    EXPECT_TRUE(same(decoded.record, expected.record));
-    EXPECT_EQ(stream.position(), wire_case.octets.size());
+    EXPECT_TRUE(same_values(decoded.record, expected.record));
+    EXPECT_EQ(stream.consumed(), wire_case.octets.size());
   }
 }
 
@@ -58,20 +47,18 @@ TYPED_TEST(WireFormat, RandomMessagesMatchTheirSizesAndSurviveRoundTrips)
 {
   for (unsigned seed = 0; seed < 40; ++seed) {
     Message<TypeParam> message;
-    RandomContent(seed).fill(message.record);
+    fill_randomly(seed, message.record);
     for (size_t offset = 0; offset < 8; ++offset) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ", offset " + std::to_string(offset));
-      Stream stream(1 << 16);
-      stream.advance(offset, '\x5a');
+      WriteStream stream(1 << 16, offset);
       ASSERT_TRUE(callbacks<TypeParam>().cdr_serialize(&message.record, stream.cdr()));
-      EXPECT_EQ(stream.position() - offset, Api<TypeParam>::size(message.record, offset));
+      EXPECT_EQ(stream.length(), Api<TypeParam>::size(message.record, offset));
 
-      Stream reader(stream.written());
-      reader.advance(offset);
+      ReadStream reader(stream.written(), offset);
       Message<TypeParam> decoded;
       ASSERT_TRUE(callbacks<TypeParam>().cdr_deserialize(reader.cdr(), &decoded.record));
-      EXPECT_TRUE(same(decoded.record, message.record));
-      EXPECT_EQ(reader.position(), stream.position());
+      EXPECT_TRUE(same_values(decoded.record, message.record));
+      EXPECT_EQ(reader.consumed(), stream.length());
     }
     EXPECT_EQ(
       callbacks<TypeParam>().get_serialized_size(&message.record),
@@ -91,18 +78,17 @@ constexpr bool kReadWholeOrNotAtAll =
 
 TYPED_TEST(WireFormat, StreamsCutAnywhereThrowAndKeepWhatWasRead)
 {
-  Allocations & allocations = Allocations::instance();
-  for (const auto & wire_case : quorvel_wire::wire_cases<TypeParam>()) {
+    for (const auto & wire_case : wire_cases<TypeParam>()) {
     Message<TypeParam> source(wire_case.build);
     Message<TypeParam> old;
-    RandomContent(11).fill(old.record);
+    fill_randomly(11, old.record);
     for (size_t cut = 0; cut < wire_case.octets.size(); ++cut) {
       SCOPED_TRACE(std::string(wire_case.name) + ", cut at " + std::to_string(cut));
-      const size_t live_before = allocations.live();
+      const long live_before = AllocationHook::live(Side::c);
       {
         Message<TypeParam> decoded;
-        RandomContent(11).fill(decoded.record);
-        Stream stream(Octets(wire_case.octets.begin(), wire_case.octets.begin() + cut));
+        fill_randomly(11, decoded.record);
+        ReadStream stream(Octets(wire_case.octets.begin(), wire_case.octets.begin() + cut));
         EXPECT_THROW(
           callbacks<TypeParam>().cdr_deserialize(stream.cdr(), &decoded.record),
           NotEnoughMemoryException);
@@ -114,18 +100,18 @@ TYPED_TEST(WireFormat, StreamsCutAnywhereThrowAndKeepWhatWasRead)
             using Member = std::decay_t<decltype(got)>;
             const size_t end = wire_case.member_ends.at(index);
             if (end <= cut) {
-              EXPECT_TRUE(same(got, sent)) << "member " << index << " not stored";
+              EXPECT_TRUE(same_values(got, sent)) << "member " << index << " not stored";
             } else if (start >= cut || kReadWholeOrNotAtAll<Member>) {
-              EXPECT_TRUE(same(got, before)) << "member " << index << " changed";
+              EXPECT_TRUE(same_values(got, before)) << "member " << index << " changed";
             }
             start = end;
             ++index;
           }, decoded.record, source.record, old.record);
       }
-      EXPECT_EQ(allocations.live(), live_before) << "blocks leaked";
+      EXPECT_EQ(AllocationHook::live(Side::c), live_before) << "blocks leaked";
     }
   }
 }
 
 }  // namespace
-}  // namespace fastrtps_c_test
+}  // namespace qv_test

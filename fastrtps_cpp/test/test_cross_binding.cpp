@@ -5,49 +5,43 @@
 #include <string>
 #include <vector>
 
-#include "bindings.hpp"
+#include "qv_test/wire_vectors.hpp"
 #include "test_support.hpp"
-#include "wire_vectors.hpp"
 
-namespace quorvel_test
+namespace qv_test
 {
 namespace
 {
 
-using quorvel_check::CBinding;
-using quorvel_check::CMessage;
-using quorvel_check::copy_to_c;
-using quorvel_check::copy_to_cpp;
-using quorvel_check::encode_c;
 
 template<class Cpp>
-void decode_with_c(const Bytes & bytes, typename CBinding<Cpp>::Record & record, size_t offset)
+void decode_with_c(const Octets & bytes, typename CBinding<Cpp>::Record & record, size_t offset)
 {
-  quorvel_check::ReadStream stream(bytes, offset);
+  ReadStream stream(bytes, offset);
   EXPECT_TRUE(CBinding<Cpp>::callbacks().cdr_deserialize(stream.cdr(), &record));
   EXPECT_EQ(stream.consumed(), bytes.size());
 }
 
 template<class Cpp>
 class CrossBinding : public ::testing::Test {};
-TYPED_TEST_SUITE(CrossBinding, Records, RecordNames);
+TYPED_TEST_SUITE(CrossBinding, CppRecords, TypeNames);
 
 // The known encodings shared with the C binding's tests: the C++ binding
 // writes exactly those octets for the same values and reads them back.
 TYPED_TEST(CrossBinding, KnownEncodings)
 {
   using CRecord = typename CBinding<TypeParam>::Record;
-  for (const auto & c : quorvel_wire::wire_cases<CRecord>()) {
+  for (const auto & c : wire_cases<CRecord>()) {
     SCOPED_TRACE(c.name);
     CMessage<TypeParam> built;
     ASSERT_TRUE(built.initialised());
     c.build(built.record);
     const TypeParam message = copy_to_cpp<TypeParam>(built.record);
-    EXPECT_EQ(to_hex(encode(message)), to_hex(c.octets));
+    EXPECT_EQ(to_hex(encode_cpp(message)), to_hex(c.octets));
     EXPECT_EQ(quorvel::action::typesupport_fastrtps_cpp::get_serialized_size(message, 0),
       c.octets.size());
     TypeParam decoded = changed(message);
-    EXPECT_EQ(decode_into(c.octets, decoded), c.octets.size());
+    EXPECT_EQ(decode_cpp(c.octets, decoded), c.octets.size());
     EXPECT_EQ(leaves_of(decoded), leaves_of(message));
   }
 }
@@ -62,16 +56,16 @@ TYPED_TEST(CrossBinding, RandomMessagesAgreeAtEveryStartOffset)
     ASSERT_TRUE(copy_to_c(message, c_message.record));
     for (size_t offset = 0; offset < 8; ++offset) {
       SCOPED_TRACE("round " + std::to_string(round) + ", offset " + std::to_string(offset));
-      const Bytes cpp_bytes = encode(message, offset);
+      const Octets cpp_bytes = encode_cpp(message, offset);
       // Empty if the C binding refused the record.
-      const Bytes c_bytes = encode_c<TypeParam>(c_message.record, offset);
+      const Octets c_bytes = encode_c<TypeParam>(c_message.record, offset);
       ASSERT_EQ(to_hex(cpp_bytes), to_hex(c_bytes));
       EXPECT_EQ(CBinding<TypeParam>::size(c_message.record, offset),
         quorvel::action::typesupport_fastrtps_cpp::get_serialized_size(message, offset));
 
       // Each reads what the other wrote, into a record that held other values.
       TypeParam read_by_cpp = changed(message);
-      EXPECT_EQ(decode_into(c_bytes, read_by_cpp, offset), c_bytes.size());
+      EXPECT_EQ(decode_cpp(c_bytes, read_by_cpp, offset), c_bytes.size());
       EXPECT_EQ(leaves_of(read_by_cpp), leaves_of(message));
 
       CMessage<TypeParam> read_by_c;
@@ -84,4 +78,4 @@ TYPED_TEST(CrossBinding, RandomMessagesAgreeAtEveryStartOffset)
 }
 
 }  // namespace
-}  // namespace quorvel_test
+}  // namespace qv_test

@@ -10,7 +10,7 @@
 #include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
 #include "test_support.hpp"
 
-namespace quorvel_test
+namespace qv_test
 {
 namespace
 {
@@ -28,7 +28,7 @@ struct MessageCase
 
 // Maximum sizes and bounds at offset 0, in the package's order.
 #define QUORVEL_TEST_MESSAGE_CASE(NAME, MAX_SIZE, BOUNDS) \
-  {#NAME, QUORVEL__FASTRTPS_CPP__MESSAGE_HANDLE_FUNCTION(NAME), \
+  {#NAME, QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, message, NAME), \
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<NAME>, MAX_SIZE, BOUNDS},
 const MessageCase kMessages[] = {
   QUORVEL_TEST_MESSAGE_CASE(DarovTask_Goal, 20, ROSIDL_TYPESUPPORT_FASTRTPS_UNBOUNDED_TYPE)
@@ -93,20 +93,20 @@ TEST(Handles, UntypedCallbacksForward)
   const message_type_support_callbacks_t * callbacks = callbacks_of(
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<DarovTask_SendGoal_Request>());
 
-  Stream out(kRoom);
-  EXPECT_TRUE(callbacks->cdr_serialize(&message, out.cdr));
-  const Bytes bytes = out.written_from(0);
-  EXPECT_EQ(bytes, encode(message));
+  WriteStream out;
+  EXPECT_TRUE(callbacks->cdr_serialize(&message, out.cdr()));
+  const Octets bytes = out.written();
+  EXPECT_EQ(bytes, encode_cpp(message));
   EXPECT_EQ(callbacks->get_serialized_size(&message), bytes.size());
 
   DarovTask_SendGoal_Request decoded;
-  Stream in(bytes.size(), bytes);
-  EXPECT_TRUE(callbacks->cdr_deserialize(in.cdr, &decoded));
-  EXPECT_TRUE(decoded == message);
+  ReadStream in(bytes);
+  EXPECT_TRUE(callbacks->cdr_deserialize(in.cdr(), &decoded));
+  EXPECT_TRUE(same_values(decoded, message));
 
-  Stream short_stream(bytes.size() - 1, bytes);
+  ReadStream short_stream(bytes.data(), bytes.size() - 1);
   EXPECT_THROW(
-    callbacks->cdr_deserialize(short_stream.cdr, &decoded),
+    callbacks->cdr_deserialize(short_stream.cdr(), &decoded),
     eprosima::fastcdr::exception::NotEnoughMemoryException);
 }
 
@@ -123,12 +123,12 @@ struct ServiceCase
 
 const ServiceCase kServices[] = {
   {"DarovTask_SendGoal",
-    QUORVEL__FASTRTPS_CPP__SERVICE_HANDLE_FUNCTION(DarovTask_SendGoal),
+    QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, service, DarovTask_SendGoal),
     rosidl_typesupport_fastrtps_cpp::get_service_type_support_handle<DarovTask_SendGoal>,
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<DarovTask_SendGoal_Request>,
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<DarovTask_SendGoal_Response>},
   {"DarovTask_GetResult",
-    QUORVEL__FASTRTPS_CPP__SERVICE_HANDLE_FUNCTION(DarovTask_GetResult),
+    QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, service, DarovTask_GetResult),
     rosidl_typesupport_fastrtps_cpp::get_service_type_support_handle<DarovTask_GetResult>,
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<DarovTask_GetResult_Request>,
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<DarovTask_GetResult_Response>},
@@ -150,4 +150,4 @@ TEST(Handles, EveryServiceHandleIsCompleteAtLoad)
 }
 
 }  // namespace
-}  // namespace quorvel_test
+}  // namespace qv_test

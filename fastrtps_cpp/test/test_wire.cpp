@@ -9,11 +9,11 @@
 
 #include "fastcdr/exceptions/NotEnoughMemoryException.h"
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_fastrtps_cpp.hpp"
-#include "record_builders.hpp"
+#include "qv_test/record_builders.hpp"
 #include "test_support.hpp"
 #include "unique_identifier_msgs/msg/detail/uuid__rosidl_typesupport_fastrtps_cpp.hpp"
 
-namespace quorvel_test
+namespace qv_test
 {
 namespace
 {
@@ -26,13 +26,13 @@ namespace ts = quorvel::action::typesupport_fastrtps_cpp;
 TEST(Wire, TextWithNulInsideTravelsUpToTheNul)
 {
   const DarovTask_Result message = result(0, std::string("a\0b", 3));
-  EXPECT_EQ(to_hex(encode(message)), to_hex(from_hex("00000000 02000000 6100")));
+  EXPECT_EQ(to_hex(encode_cpp(message)), to_hex(from_hex("00000000 02000000 6100")));
   EXPECT_EQ(ts::get_serialized_size(message, 0), 12u);
 }
 
 template<class Record>
 class EveryType : public ::testing::Test {};
-TYPED_TEST_SUITE(EveryType, Records, RecordNames);
+TYPED_TEST_SUITE(EveryType, CppRecords, TypeNames);
 
 TYPED_TEST(EveryType, SizeIsTheOctetsWrittenAndTheyReadBack)
 {
@@ -41,11 +41,11 @@ TYPED_TEST(EveryType, SizeIsTheOctetsWrittenAndTheyReadBack)
     const TypeParam message = random_message<TypeParam>(rng);
     for (size_t offset = 0; offset < 8; ++offset) {
       SCOPED_TRACE("round " + std::to_string(round) + ", offset " + std::to_string(offset));
-      const Bytes bytes = encode(message, offset);
+      const Octets bytes = encode_cpp(message, offset);
       EXPECT_EQ(ts::get_serialized_size(message, offset), bytes.size());
       TypeParam decoded;
-      EXPECT_EQ(decode_into(bytes, decoded, offset), bytes.size());
-      EXPECT_TRUE(decoded == message);
+      EXPECT_EQ(decode_cpp(bytes, decoded, offset), bytes.size());
+      EXPECT_TRUE(same_values(decoded, message));
     }
   }
 }
@@ -65,14 +65,14 @@ TYPED_TEST(EveryType, StreamEndingAnywhereThrowsAndKeepsWhatWasRead)
   const TypeParam old = changed(received);
   const std::vector<std::string> new_leaves = leaves_of(received);
   const std::vector<std::string> old_leaves = leaves_of(old);
-  const Bytes bytes = encode(received);
+  const Octets bytes = encode_cpp(received);
 
   size_t leaves_read_before = 0;
   for (size_t length = 0; length < bytes.size(); ++length) {
     SCOPED_TRACE("stream of " + std::to_string(length) + " octets");
     TypeParam message = old;
-    Stream stream(length, bytes);
-    EXPECT_THROW(ts::cdr_deserialize(stream.cdr, message), NotEnoughMemoryException);
+    ReadStream stream(bytes.data(), length);
+    EXPECT_THROW(ts::cdr_deserialize(stream.cdr(), message), NotEnoughMemoryException);
 
     const std::vector<std::string> leaves = leaves_of(message);
     size_t read = 0;
@@ -91,9 +91,9 @@ TYPED_TEST(EveryType, StreamEndingAnywhereThrowsAndKeepsWhatWasRead)
 template<class Record>
 void expect_decodes(const std::string & hex, const Record & expected)
 {
-  const Bytes bytes = from_hex(hex);
+  const Octets bytes = from_hex(hex);
   Record decoded = changed(expected);
-  EXPECT_EQ(decode_into(bytes, decoded), bytes.size());
+  EXPECT_EQ(decode_cpp(bytes, decoded), bytes.size());
   EXPECT_EQ(leaves_of(decoded), leaves_of(expected));
 }
 
@@ -140,7 +140,7 @@ TEST(Wire, SequenceReadKeepsStorage)
     DarovTask_Goal message = goal("", "", std::vector<float>(c.held, 1.0f));
     const float * storage = message.arm2world_transform.data();
     const size_t capacity = message.arm2world_transform.capacity();
-    decode_into(encode(goal("", "", c.received)), message);
+    decode_cpp(encode_cpp(goal("", "", c.received)), message);
     EXPECT_EQ(message.arm2world_transform, c.received);
     EXPECT_EQ(message.arm2world_transform.capacity(), capacity);
     EXPECT_EQ(message.arm2world_transform.data(), storage);
@@ -167,16 +167,16 @@ TEST(Wire, ShortSequenceRewindsToItsStart)
   };
   for (const Case & c : cases) {
     SCOPED_TRACE(c.name);
-    const Bytes bytes = from_hex(strings_and_count_of_8 + c.elements);
-    Stream stream(bytes.size(), bytes);
+    const Octets bytes = from_hex(strings_and_count_of_8 + c.elements);
+    ReadStream stream(bytes);
     DarovTask_Goal message = goal("old", "old", {1.0f, 2.0f, 3.0f});
     try {
-      ts::cdr_deserialize(stream.cdr, message);
+      ts::cdr_deserialize(stream.cdr(), message);
       ADD_FAILURE() << "no exception";
     } catch (const NotEnoughMemoryException & e) {
       EXPECT_STREQ(e.what(), NotEnoughMemoryException::NOT_ENOUGH_MEMORY_MESSAGE_DEFAULT);
     }
-    EXPECT_EQ(stream.position(), sequence_at);
+    EXPECT_EQ(stream.consumed(), sequence_at);
     EXPECT_EQ(message.uuid, "ab");
     EXPECT_EQ(message.toilet_status, "");
     ASSERT_EQ(message.arm2world_transform.size(), c.vector_size_after);
@@ -187,9 +187,9 @@ TEST(Wire, ShortSequenceRewindsToItsStart)
 TEST(Wire, ElementsThatDoNotFitRewindTheWriterToTheSequence)
 {
   const DarovTask_Goal message = goal("ab", "", {1.0f, 2.0f});
-  Stream stream(24);  // the strings and the count (20 octets), one element
-  EXPECT_THROW(ts::cdr_serialize(message, stream.cdr), NotEnoughMemoryException);
-  EXPECT_EQ(stream.position(), 13u);  // behind the NUL, before the count's padding
+  WriteStream stream(24);  // the strings and the count (20 octets), one element
+  EXPECT_THROW(ts::cdr_serialize(message, stream.cdr()), NotEnoughMemoryException);
+  EXPECT_EQ(stream.length(), 13u);  // behind the NUL, before the count's padding
 }
 
 struct MaximumCase
@@ -245,4 +245,4 @@ TEST(Wire, MaximumSizeTable)
 }
 
 }  // namespace
-}  // namespace quorvel_test
+}  // namespace qv_test

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "introspection_dump.hpp"
-#include "introspection_rows.hpp"
+#include "qv_test/introspection_dump.hpp"
+#include "qv_test/introspection_rows.hpp"
+#include "qv_test/types.hpp"
 #include "quorvel/action/darov_task.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_c.h"
-#include "qv/legacy_lists.h"
 
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_introspection_c.h"
 #include "rosidl_runtime_c/primitives_sequence_functions.h"
@@ -35,7 +35,7 @@ const Members * members_of(const rosidl_message_type_support_t * handle)
 }
 
 #define HANDLE(NAME) \
-  QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_introspection_c, message, NAME)()
+  QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_introspection_c, message, NAME)()
 
 struct ExpectedRow
 {
@@ -110,7 +110,7 @@ TEST(IntrospectionC, TablesDescribeTheCRecords)
       const Member & row = members->members_[i];
       const ExpectedRow & expected = table.rows[i];
       SCOPED_TRACE(expected.name);
-      quorvel_test::expect_row_describes(row, expected, expected.is_array);
+      qv_test::expect_row_describes(row, expected, expected.is_array);
       const bool has_functions = row.size_function && row.get_const_function &&
         row.get_function && row.fetch_function && row.assign_function && row.resize_function;
       EXPECT_EQ(has_functions, expected.is_array);
@@ -121,9 +121,9 @@ TEST(IntrospectionC, TablesDescribeTheCRecords)
 TEST(IntrospectionC, ServicesNameTheirRequestAndResponseTables)
 {
   const auto * send_goal =
-    QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_introspection_c, service, DarovTask_SendGoal)();
+    QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_introspection_c, service, DarovTask_SendGoal)();
   const auto * get_result =
-    QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_introspection_c, service, DarovTask_GetResult)();
+    QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_introspection_c, service, DarovTask_GetResult)();
   struct Case
   {
     const rosidl_service_type_support_t * handle;
@@ -151,7 +151,7 @@ TEST(IntrospectionC, ServicesNameTheirRequestAndResponseTables)
 
 std::string dump(const rosidl_message_type_support_t * handle, const void * record)
 {
-  return quorvel_test::dump<Members>(handle, record, [](const char * field) {
+  return qv_test::dump<Members>(handle, record, [](const char * field) {
              return reinterpret_cast<const rosidl_runtime_c__String *>(field)->data;
            });
 }

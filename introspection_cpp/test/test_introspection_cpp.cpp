@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "introspection_dump.hpp"
-#include "introspection_rows.hpp"
+#include "qv_test/introspection_dump.hpp"
+#include "qv_test/introspection_rows.hpp"
+#include "qv_test/types.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
-#include "qv/legacy_lists.h"
 
 #include "builtin_interfaces/msg/detail/time__rosidl_typesupport_introspection_cpp.hpp"
 #include "rosidl_typesupport_introspection_cpp/field_types.hpp"
@@ -67,7 +67,7 @@ size_t offset_in(const Member Record::* member)
 }
 
 #define TABLE(NAME) #NAME, handle<quorvel::action::NAME>(), \
-  QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, message, NAME)(), \
+  QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, message, NAME)(), \
   sizeof(quorvel::action::NAME)
 #define ROW(TYPE, FIELD, TYPE_ID, NESTED) \
   ExpectedRow{#FIELD, introspection::TYPE_ID, offset_in(&quorvel::action::TYPE::FIELD), NESTED}
@@ -125,7 +125,7 @@ TEST(IntrospectionCpp, TablesDescribeTheCppRecords)
       const ExpectedRow & expected = table.rows[i];
       SCOPED_TRACE(expected.name);
       const bool sequence = std::string(expected.name) == "arm2world_transform";
-      quorvel_test::expect_row_describes(row, expected, sequence);
+      qv_test::expect_row_describes(row, expected, sequence);
       EXPECT_EQ(row.size_function != nullptr, sequence);
     }
   }
@@ -162,17 +162,17 @@ void check_service(const rosidl_service_type_support_t * from_c, const char * na
 TEST(IntrospectionCpp, ServicesAreCompletedByEitherAccessor)
 {
   check_service<quorvel::action::DarovTask_SendGoal>(
-    QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, service, DarovTask_SendGoal)(),
+    QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, service, DarovTask_SendGoal)(),
     "DarovTask_SendGoal");
   check_service<quorvel::action::DarovTask_GetResult>(
-    QUORVEL__HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, service, DarovTask_GetResult)(),
+    QV_TEST_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, service, DarovTask_GetResult)(),
     "DarovTask_GetResult");
 }
 
 template<typename Record>
 std::string dump(const Record & record)
 {
-  return quorvel_test::dump<MessageMembers>(handle<Record>(), &record, [](const char * field) {
+  return qv_test::dump<MessageMembers>(handle<Record>(), &record, [](const char * field) {
              return *reinterpret_cast<const std::string *>(field);
            });
 }

@@ -1,8 +1,8 @@
 // Shared by the decoder tests: octets written by hand, and a decode through
 // either binding that reports how it ended, what it wrote to standard
 // error and how much it asked the allocators for.
-#ifndef QUORVEL_CHECK__DECODER_CHECKS_HPP_
-#define QUORVEL_CHECK__DECODER_CHECKS_HPP_
+#ifndef QV_TEST__DECODER_CHECKS_HPP_
+#define QV_TEST__DECODER_CHECKS_HPP_
 
 #include <gtest/gtest.h>
 
@@ -12,37 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "allocation_watch.hpp"
-#include "bindings.hpp"
 #include "fastcdr/exceptions/NotEnoughMemoryException.h"
+#include "qv_test/allocation_hook.hpp"
+#include "qv_test/octets.hpp"
+#include "qv_test/streams.hpp"
+#include "qv_test/values.hpp"
 
-namespace quorvel_check
+namespace qv_test
 {
-
-inline Octets operator+(Octets head, const Octets & tail)
-{
-  head.insert(head.end(), tail.begin(), tail.end());
-  return head;
-}
-
-// A little-endian uint32 (a length or a count) or float32.
-inline Octets u32(uint32_t value)
-{
-  return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-    static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
-}
-inline Octets f32(float value)
-{
-  uint32_t bits;
-  std::memcpy(&bits, &value, sizeof(bits));
-  return u32(bits);
-}
-inline Octets zeros(size_t count) {return Octets(count, 0);}
-// A text as the encoders write it: length with the NUL, text, NUL.
-inline Octets text(const std::string & value)
-{
-  return u32(static_cast<uint32_t>(value.size() + 1)) + Octets(value.begin(), value.end()) + zeros(1);
-}
 
 // How a decode ended.
 enum class Ending { decoded, short_stream, refused, out_of_memory };
@@ -77,7 +54,7 @@ Decode decode_with(
   Decode result{Ending::decoded, "", 0, 0};
   ::testing::internal::CaptureStderr();
   RequestScope requests;
-  AllocationWatch::fail_nth(failing_side, failing_allocation);
+  AllocationHook::fail_nth(failing_side, failing_allocation);
   try {
     if constexpr (std::is_same_v<Record, Cpp>) {
       quorvel::action::typesupport_fastrtps_cpp::cdr_deserialize(stream.cdr(), record);
@@ -89,7 +66,7 @@ Decode decode_with(
   } catch (const std::bad_alloc &) {
     result.ending = Ending::out_of_memory;
   }
-  const bool failed = AllocationWatch::disarm();
+  const bool failed = AllocationHook::disarm();
   result.largest_request = requests.largest();
   result.total_requested = requests.total();
   result.report = ::testing::internal::GetCapturedStderr();
@@ -98,6 +75,6 @@ Decode decode_with(
   return result;
 }
 
-}  // namespace quorvel_check
+}  // namespace qv_test
 
-#endif  // QUORVEL_CHECK__DECODER_CHECKS_HPP_
+#endif  // QV_TEST__DECODER_CHECKS_HPP_

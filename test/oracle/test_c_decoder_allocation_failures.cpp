@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "decoder_checks.hpp"
-#include "random_messages.hpp"
-#include "record_types.hpp"
-#include "wire_vectors.hpp"
+#include "qv_test/values.hpp"
+#include "qv_test/typed_tests.hpp"
+#include "qv_test/wire_vectors.hpp"
 
-namespace quorvel_check
+namespace qv_test
 {
 namespace
 {
@@ -59,8 +59,8 @@ struct FailureModel
   template<class T>
   void operator()(const char *, T & out, const T & received, const T & old)
   {
-    if constexpr (is_package_record<T>) {
-      for_each_named_member<T>(*this, out, received, old);
+    if constexpr (is_record<T>) {
+      for_each_named_member(*this, out, received, old);
     } else {
       out = failed ? old : received;
     }
@@ -77,7 +77,7 @@ void sweep(const Cpp & received, const Cpp & old)
     Cpp expected;
     model("", expected, received, old);
 
-    const long live_before = AllocationWatch::live(Side::c);
+    const long live_before = AllocationHook::live(Side::c);
     Decode decode;
     {
       CMessage<Cpp> record;
@@ -90,7 +90,7 @@ void sweep(const Cpp & received, const Cpp & old)
       // Still a whole record: it encodes.
       EXPECT_FALSE(encode_c<Cpp>(record.record, 0).empty());
     }
-    EXPECT_EQ(AllocationWatch::live(Side::c), live_before) << "blocks left behind";
+    EXPECT_EQ(AllocationHook::live(Side::c), live_before) << "blocks left behind";
     if (!model.failed || decode.ending != Ending::refused) {
       EXPECT_EQ(model.steps, n - 1) << "allocations made by a whole decode";
       return;
@@ -101,13 +101,13 @@ void sweep(const Cpp & received, const Cpp & old)
 template<class Cpp>
 class CDecoderAllocationFailures : public ::testing::Test {};
 
-TYPED_TEST_SUITE(CDecoderAllocationFailures, quorvel_test::Records, quorvel_test::RecordNames);
+TYPED_TEST_SUITE(CDecoderAllocationFailures, CppRecords, TypeNames);
 
 TYPED_TEST(CDecoderAllocationFailures, EveryFailureIsReportedAndLeavesNothingBehind)
 {
   std::mt19937 rng(77);
   std::vector<TypeParam> messages;
-  for (const auto & known : quorvel_wire::wire_cases<typename CBinding<TypeParam>::Record>()) {
+  for (const auto & known : qv_test::wire_cases<typename CBinding<TypeParam>::Record>()) {
     CMessage<TypeParam> built;
     known.build(built.record);
     messages.push_back(copy_to_cpp<TypeParam>(built.record));
@@ -122,4 +122,4 @@ TYPED_TEST(CDecoderAllocationFailures, EveryFailureIsReportedAndLeavesNothingBeh
 }
 
 }  // namespace
-}  // namespace quorvel_check
+}  // namespace qv_test

@@ -1,5 +1,5 @@
 // An independent encoder as the oracle of both FastRTPS bindings: it knows
-// nothing of the eight types but what the C++ introspection tables say
+// nothing of the message types but what the C++ introspection tables say
 // (rows, type ids, offsets, nested handles, the sequence functions) and
 // writes each value with Fast-CDR's primitive operations. On random
 // messages of every type, at every start alignment, the C++ encoder and the
@@ -10,22 +10,21 @@
 #include <stdexcept>
 #include <string>
 
-#include "bindings.hpp"
-#include "hex.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
-#include "random_messages.hpp"
-#include "record_types.hpp"
+#include "qv_test/octets.hpp"
+#include "qv_test/streams.hpp"
+#include "qv_test/typed_tests.hpp"
+#include "qv_test/values.hpp"
 #include "rosidl_typesupport_introspection_cpp/field_types.hpp"
 #include "rosidl_typesupport_introspection_cpp/message_introspection.hpp"
 
-namespace quorvel_check
+namespace qv_test
 {
 namespace
 {
 
 namespace introspection = rosidl_typesupport_introspection_cpp;
 using eprosima::fastcdr::Cdr;
-using quorvel_test::to_hex;
 
 void write_message(Cdr & cdr, const introspection::MessageMembers & members, const void * record);
 
@@ -117,7 +116,7 @@ Octets encode_by_introspection(const Cpp & record, size_t offset)
     introspection::get_message_type_support_handle<Cpp>();
   // Room for more than the bindings write: a longer result must show.
   WriteStream stream(
-    offset, 64 + quorvel::action::typesupport_fastrtps_cpp::get_serialized_size(record, offset));
+    64 + quorvel::action::typesupport_fastrtps_cpp::get_serialized_size(record, offset), offset);
   write_message(
     stream.cdr(), *static_cast<const introspection::MessageMembers *>(handle->data), &record);
   return stream.written();
@@ -126,7 +125,7 @@ Octets encode_by_introspection(const Cpp & record, size_t offset)
 template<class Cpp>
 class Oracle : public ::testing::Test {};
 
-TYPED_TEST_SUITE(Oracle, quorvel_test::Records, quorvel_test::RecordNames);
+TYPED_TEST_SUITE(Oracle, CppRecords, TypeNames);
 
 TYPED_TEST(Oracle, BothBindingsWriteTheOctetsTheTablesDescribe)
 {
@@ -160,4 +159,4 @@ TEST(OracleText, TextWithNulInsideEndsAtTheNul)
 }
 
 }  // namespace
-}  // namespace quorvel_check
+}  // namespace qv_test

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "decoder_checks.hpp"
-#include "record_builders.hpp"
-#include "wire_vectors.hpp"
+#include "qv_test/record_builders.hpp"
+#include "qv_test/wire_vectors.hpp"
 
-namespace quorvel_check
+namespace qv_test
 {
 namespace
 {
@@ -28,8 +28,6 @@ using quorvel::action::DarovTask_GetResult_Response;
 using quorvel::action::DarovTask_Result;
 using quorvel::action::DarovTask_SendGoal_Request;
 using quorvel::action::DarovTask_SendGoal_Response;
-using quorvel_test::goal;
-using quorvel_test::result;
 
 template<class Cpp>
 struct Expect
@@ -71,8 +69,8 @@ void check_rows(const Cpp & old, const std::vector<Row<Cpp>> & rows)
   for (const Row<Cpp> & row : rows) {
     SCOPED_TRACE(row.what);
     const size_t input = row.payload.size();
-    const long c_live = AllocationWatch::live(Side::c);
-    const long cpp_live = AllocationWatch::live(Side::cpp);
+    const long c_live = AllocationHook::live(Side::c);
+    const long cpp_live = AllocationHook::live(Side::cpp);
     {
       SCOPED_TRACE("C decoder");
       CMessage<Cpp> record;
@@ -90,8 +88,8 @@ void check_rows(const Cpp & old, const std::vector<Row<Cpp>> & rows)
       EXPECT_LE(decode.largest_request, 4 * input + kExceptionRoom);
       EXPECT_LE(decode.total_requested, 5 * input + 2 * kExceptionRoom);
     }
-    EXPECT_EQ(AllocationWatch::live(Side::c), c_live) << "C blocks left behind";
-    EXPECT_EQ(AllocationWatch::live(Side::cpp), cpp_live) << "C++ blocks left behind";
+    EXPECT_EQ(AllocationHook::live(Side::c), c_live) << "C blocks left behind";
+    EXPECT_EQ(AllocationHook::live(Side::cpp), cpp_live) << "C++ blocks left behind";
   }
 }
 
@@ -194,7 +192,7 @@ TEST(MalformedInput, TruncatedAtEveryOctet)
         using Cpp = typename decltype(tag)::type;
         SCOPED_TRACE(CBinding<Cpp>::name);
         std::vector<Row<Cpp>> rows;
-        for (const auto & known : quorvel_wire::wire_cases<typename CBinding<Cpp>::Record>()) {
+        for (const auto & known : qv_test::wire_cases<typename CBinding<Cpp>::Record>()) {
           for (size_t length = 0; length < known.octets.size(); ++length) {
             rows.push_back({std::string(known.name) + " cut to " + std::to_string(length) + " octets",
                 Octets(known.octets.begin(), known.octets.begin() + static_cast<std::ptrdiff_t>(length)),
@@ -207,4 +205,4 @@ TEST(MalformedInput, TruncatedAtEveryOctet)
 }
 
 }  // namespace
-}  // namespace quorvel_check
+}  // namespace qv_test

@@ -1,10 +1,9 @@
-// Known encodings of the eight message types of quorvel/action/DarovTask,
+// Known encodings of every message type of quorvel/action/DarovTask,
 // for the tests of both FastRTPS bindings: each case is a builder that
 // fills an initialised C record, and the octets that record encodes to at
 // alignment 0 in a little-endian stream whose padding octets are zero.
-// Header-only; needs rosidl_runtime_c and the C record header only.
-#ifndef QUORVEL_TEST__WIRE_VECTORS_HPP_
-#define QUORVEL_TEST__WIRE_VECTORS_HPP_
+#ifndef QV_TEST__WIRE_VECTORS_HPP_
+#define QV_TEST__WIRE_VECTORS_HPP_
 
 #include <cstddef>
 #include <cstdint>
@@ -12,14 +11,13 @@
 #include <new>
 #include <vector>
 
+#include "qv_test/octets.hpp"
 #include "quorvel/action/detail/darov_task__struct.h"
 #include "rosidl_runtime_c/primitives_sequence_functions.h"
 #include "rosidl_runtime_c/string_functions.h"
 
-namespace quorvel_wire
+namespace qv_test
 {
-
-using Octets = std::vector<uint8_t>;
 
 template<typename Record>
 struct WireCase
@@ -71,12 +69,6 @@ inline Octets uuid_octets(uint8_t first)
     octets.push_back(static_cast<uint8_t>(first + i));
   }
   return octets;
-}
-
-inline Octets operator+(Octets head, const Octets & tail)
-{
-  head.insert(head.end(), tail.begin(), tail.end());
-  return head;
 }
 
 // Goal: "ab", "", [1.0, -2.5]: 28 octets.
@@ -246,6 +238,6 @@ inline std::vector<WireCase<quorvel__action__DarovTask_FeedbackMessage>> wire_ca
   };
 }
 
-}  // namespace quorvel_wire
+}  // namespace qv_test
 
-#endif  // QUORVEL_TEST__WIRE_VECTORS_HPP_
+#endif  // QV_TEST__WIRE_VECTORS_HPP_

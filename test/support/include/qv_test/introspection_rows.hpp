@@ -2,12 +2,12 @@
 // (C and C++ rows share their field names): the row describes the member
 // it should, and carries no bound, fixed size or default value, since no
 // member of this package has any.
-#ifndef QUORVEL_TEST_SUPPORT_INTROSPECTION_ROWS_HPP_
-#define QUORVEL_TEST_SUPPORT_INTROSPECTION_ROWS_HPP_
+#ifndef QV_TEST__INTROSPECTION_ROWS_HPP_
+#define QV_TEST__INTROSPECTION_ROWS_HPP_
 
 #include <gtest/gtest.h>
 
-namespace quorvel_test
+namespace qv_test
 {
 
 // `expected` gives the name, type_id, offset and nested table of the
@@ -26,6 +26,6 @@ void expect_row_describes(const Row & row, const Expected & expected, bool is_ar
   EXPECT_EQ(row.default_value_, nullptr);
 }
 
-}  // namespace quorvel_test
+}  // namespace qv_test
 
-#endif  // QUORVEL_TEST_SUPPORT_INTROSPECTION_ROWS_HPP_
+#endif  // QV_TEST__INTROSPECTION_ROWS_HPP_

@@ -1,8 +1,8 @@
 // Reads a record through its introspection table alone, as a generic tool
 // would, and renders it as text: {name=value;...}. Works with the tables of
 // both bindings (C and C++), which share their layout and type ids.
-#ifndef QUORVEL_TEST_SUPPORT_INTROSPECTION_DUMP_HPP_
-#define QUORVEL_TEST_SUPPORT_INTROSPECTION_DUMP_HPP_
+#ifndef QV_TEST__INTROSPECTION_DUMP_HPP_
+#define QV_TEST__INTROSPECTION_DUMP_HPP_
 
 #include <cstdint>
 #include <sstream>
@@ -10,7 +10,7 @@
 
 #include "rosidl_runtime_c/message_type_support_struct.h"
 
-namespace quorvel_test
+namespace qv_test
 {
 
 // The type ids both bindings use.
@@ -75,6 +75,6 @@ std::string dump(const rosidl_message_type_support_t * handle, const void * reco
   return out.str();
 }
 
-}  // namespace quorvel_test
+}  // namespace qv_test
 
-#endif  // QUORVEL_TEST_SUPPORT_INTROSPECTION_DUMP_HPP_
+#endif  // QV_TEST__INTROSPECTION_DUMP_HPP_

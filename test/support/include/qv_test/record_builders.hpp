@@ -1,7 +1,7 @@
 // C++ records of the types with texts and a sequence, built from their
 // values in one expression, for tables of expected records.
-#ifndef QUORVEL_TEST_SUPPORT_RECORD_BUILDERS_HPP_
-#define QUORVEL_TEST_SUPPORT_RECORD_BUILDERS_HPP_
+#ifndef QV_TEST__RECORD_BUILDERS_HPP_
+#define QV_TEST__RECORD_BUILDERS_HPP_
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@
 
 #include "quorvel/action/darov_task.hpp"
 
-namespace quorvel_test
+namespace qv_test
 {
 
 inline quorvel::action::DarovTask_Goal goal(
@@ -31,6 +31,6 @@ inline quorvel::action::DarovTask_Result result(int32_t status, std::string errm
   return message;
 }
 
-}  // namespace quorvel_test
+}  // namespace qv_test
 
-#endif  // QUORVEL_TEST_SUPPORT_RECORD_BUILDERS_HPP_
+#endif  // QV_TEST__RECORD_BUILDERS_HPP_
