@@ -20,22 +20,15 @@ function(quorvel_installed_library target package)
   else()
     add_library(${target} SHARED ${arg_SOURCES})
     set(scope PUBLIC)
-    # Small messages are dominated by call overhead. A library's calls to
-    # its own exported functions bind within it (no one replaces them at
-    # run time: ROS 2 loads one library per type support), and calls into
-    # other libraries (Fast-CDR, nested types' libraries) load the
-    # target's address from the GOT instead of jumping through a PLT stub.
-    target_compile_options(${target} PRIVATE
-      "$<$<COMPILE_LANG_AND_ID:C,GNU,Clang>:-fno-semantic-interposition;-fno-plt>"
-      "$<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>:-fno-semantic-interposition;-fno-plt>")
   endif()
   add_library(${package}::${target} ALIAS ${target})
   foreach(folder IN LISTS arg_INCLUDE)
     target_include_directories(${target} ${scope} "$<BUILD_INTERFACE:${folder}>")
   endforeach()
-  target_include_directories(${target} ${scope} "$<INSTALL_INTERFACE:include/${package}>")
+  target_include_directories(${target} ${scope} "$<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/${package}>")
   install(TARGETS ${target} EXPORT ${package}Targets
-    LIBRARY DESTINATION lib ARCHIVE DESTINATION lib RUNTIME DESTINATION bin)
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 function(quorvel_library target)
@@ -49,5 +42,5 @@ function(quorvel_library target)
   if(NOT arg_INTERFACE)
     target_link_libraries(${target} PRIVATE qv_internal)
   endif()
-  install(DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/include/" DESTINATION include/quorvel)
+  install(DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/include/" DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorvel)
 endfunction()

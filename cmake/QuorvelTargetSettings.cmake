@@ -1,6 +1,7 @@
 # The settings every target of this build gets: language standards,
-# warnings, position-independent code, and hidden symbols by default (each
-# library exports only what it marks for export). They are set on each
+# warnings, position-independent code, hidden symbols by default (each
+# library exports only what it marks for export) and, for the shared
+# libraries, direct calls. They are set on each
 # target, not through global variables, so that a caller's own flags
 # (sanitizers, a toolchain) are added to, never replaced.
 include_guard(GLOBAL)
@@ -20,6 +21,14 @@ function(qv_target_settings target)
     "$<$<COMPILE_LANG_AND_ID:C,GNU,Clang>:-Wall;-Wextra;-Wpedantic>"
     "$<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>:-Wall;-Wextra;-Wpedantic>")
   if(type STREQUAL "SHARED_LIBRARY")
+    # Small messages are dominated by call overhead. A library's calls to
+    # its own exported functions bind within it (no one replaces them at
+    # run time: ROS 2 loads one library per type support), and calls into
+    # other libraries (Fast-CDR, nested types' libraries) load the
+    # target's address from the GOT instead of jumping through a PLT stub.
+    target_compile_options(${target} PRIVATE
+      "$<$<COMPILE_LANG_AND_ID:C,GNU,Clang>:-fno-semantic-interposition;-fno-plt>"
+      "$<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>:-fno-semantic-interposition;-fno-plt>")
     # Template instances of the standard library that a library happens to
     # emit stay private to it.
     target_link_options(${target} PRIVATE
