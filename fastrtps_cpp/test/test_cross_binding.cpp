@@ -10,6 +10,8 @@
 
 namespace qv_test
 {
+
+using namespace quorvel::action;  // NOLINT: the record names
 namespace
 {
 

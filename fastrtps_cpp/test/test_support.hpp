@@ -21,7 +21,6 @@
 namespace qv_test
 {
 
-using namespace quorvel::action;  // NOLINT: the record names
 using eprosima::fastcdr::Cdr;
 
 // Every leaf different from before, sequences keeping their length; a

@@ -15,6 +15,8 @@
 
 namespace qv_test
 {
+
+using namespace quorvel::action;  // NOLINT: the record names
 namespace
 {
 
