@@ -4,6 +4,8 @@
 // kind that uses it: the C and C++ introspection tables and the C dispatch
 // handles. Each test is meant to run alone in its own process (and under
 // ThreadSanitizer in CI), so that its calls are the process's first.
+//
+// The FastRTPS C and C++ handles are checked here too.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -14,11 +16,17 @@
 #include <vector>
 
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_c.h"
+#include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_c.h"
+#include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_c.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
 
 #include "qv/introspection_c.hpp"
 #include "qv/introspection_cpp.hpp"
+#include "rosidl_typesupport_fastrtps_c/identifier.h"
+#include "rosidl_typesupport_fastrtps_cpp/identifier.hpp"
+#include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
+#include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
 #include "rosidl_typesupport_c/identifier.h"
 #include "rosidl_typesupport_c/type_support_map.h"
 
@@ -247,6 +255,74 @@ TEST(DispatchC, ConcurrentFirstCallsSeeCompleteHandles)
         return static_cast<const void *>(
           rosidl_typesupport_c__get_action_type_support_handle__quorvel__action__DarovTask());
       }, action_complete},
+  });
+}
+
+// A complete FastRTPS handle of the type support `identifier`: its
+// callbacks record, with every function, or a service record naming its
+// request and response handles.
+template<const char * const & identifier>
+bool fastrtps_message_complete(const rosidl_message_type_support_t * handle)
+{
+  if (handle->typesupport_identifier != identifier || !handle->func || !handle->data) {
+    return false;
+  }
+  const auto * callbacks = static_cast<const message_type_support_callbacks_t *>(handle->data);
+  return callbacks->message_namespace_ && callbacks->message_name_ && callbacks->cdr_serialize &&
+         callbacks->cdr_deserialize && callbacks->get_serialized_size &&
+         callbacks->max_serialized_size;
+}
+
+template<const char * const & identifier>
+bool fastrtps_service_complete(const rosidl_service_type_support_t * handle)
+{
+  if (handle->typesupport_identifier != identifier || !handle->func || !handle->data) {
+    return false;
+  }
+  const auto * callbacks = static_cast<const service_type_support_callbacks_t *>(handle->data);
+  return callbacks->service_name_ && callbacks->request_members_ &&
+         fastrtps_message_complete<identifier>(callbacks->request_members_) &&
+         callbacks->response_members_ &&
+         fastrtps_message_complete<identifier>(callbacks->response_members_);
+}
+
+#define FASTRTPS_C_MESSAGE_CALL(P, S, T) \
+  first_call<rosidl_message_type_support_t, \
+    fastrtps_message_complete<rosidl_typesupport_fastrtps_c__identifier>>( \
+    #T, &rosidl_typesupport_fastrtps_c__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T),
+#define FASTRTPS_C_SERVICE_CALL(P, S, T) \
+  first_call<rosidl_service_type_support_t, \
+    fastrtps_service_complete<rosidl_typesupport_fastrtps_c__identifier>>( \
+    #T, &rosidl_typesupport_fastrtps_c__get_service_type_support_handle__ ## P ## __ ## S ## __ ## T),
+
+TEST(FastrtpsC, ConcurrentFirstCallsSeeCompleteHandles)
+{
+  expect_first_calls_agree({
+    QV_QUORVEL_MESSAGES(FASTRTPS_C_MESSAGE_CALL)
+    QV_QUORVEL_SERVICES(FASTRTPS_C_SERVICE_CALL)
+  });
+}
+
+#define FASTRTPS_CPP_MESSAGE_CALL(P, S, T) \
+  first_call<rosidl_message_type_support_t, \
+    fastrtps_message_complete<rosidl_typesupport_fastrtps_cpp::typesupport_identifier>>( \
+    #T, &rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T), \
+  first_call<rosidl_message_type_support_t, \
+    fastrtps_message_complete<rosidl_typesupport_fastrtps_cpp::typesupport_identifier>>( \
+    #T " (template)", &rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<::P::S::T>),
+#define FASTRTPS_CPP_SERVICE_CALL(P, S, T) \
+  first_call<rosidl_service_type_support_t, \
+    fastrtps_service_complete<rosidl_typesupport_fastrtps_cpp::typesupport_identifier>>( \
+    #T, &rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__ ## P ## __ ## S ## __ ## T), \
+  first_call<rosidl_service_type_support_t, \
+    fastrtps_service_complete<rosidl_typesupport_fastrtps_cpp::typesupport_identifier>>( \
+    #T " (template)", &rosidl_typesupport_fastrtps_cpp::get_service_type_support_handle<::P::S::T>),
+
+TEST(FastrtpsCpp, ConcurrentFirstCallsSeeCompleteHandles)
+{
+  expect_first_calls_agree({
+    QV_QUORVEL_MESSAGES(FASTRTPS_CPP_MESSAGE_CALL)
+    QV_QUORVEL_SERVICES(FASTRTPS_CPP_SERVICE_CALL)
   });
 }
 
