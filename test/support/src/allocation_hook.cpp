@@ -1,11 +1,15 @@
 #include "qv_test/allocation_hook.hpp"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace qv_test
@@ -41,11 +45,43 @@ using BlockSizes = std::unordered_map<const void *, size_t, std::hash<const void
     std::equal_to<const void *>, MallocAllocator<std::pair<const void * const, size_t>>>;
 using CallLog = std::vector<AllocatorCall, MallocAllocator<AllocatorCall>>;
 
+// The guarded arena's region: [begin, end), handed out up to next while
+// active. Its blocks are never given back to malloc.
+struct Arena
+{
+  uintptr_t begin = 0;
+  uintptr_t next = 0;
+  uintptr_t end = 0;
+  bool active = false;
+
+  bool holds(const void * block) const
+  {
+    const auto address = reinterpret_cast<uintptr_t>(block);
+    return address >= begin && address < end;
+  }
+  void * take(size_t size)
+  {
+    const uintptr_t block = (next + alignof(std::max_align_t) - 1) &
+      ~uintptr_t{alignof(std::max_align_t) - 1};
+    if (block > end || end - block < size) {
+      return nullptr;
+    }
+    next = block + (size == 0 ? 1 : size);
+    return reinterpret_cast<void *>(block);
+  }
+};
+
 struct State
 {
   // Recursive: copying the log out allocates through operator new.
   std::recursive_mutex mutex;
-  BlockSizes c_blocks;  // live C blocks and their sizes
+  bool checking = true;  // until count_only()
+  int uncounted = 0;  // UncountedScopes alive
+  BlockSizes c_blocks;  // live C blocks and their sizes, while checking
+  long unmapped_live_c = 0;  // live C blocks obtained after count_only()
+  Arena arena;
+  size_t allocations = 0;  // since the process started, counted ones
+  size_t releases = 0;
   long live_cpp = 0;
   size_t cpp_allocations = 0;  // since the process started
   size_t cpp_releases = 0;
@@ -67,6 +103,17 @@ State & state()
   return *state;
 }
 
+// The state's lock, taken only while the hook checks: counting alone
+// serves one thread.
+std::unique_lock<std::recursive_mutex> lock(State & s)
+{
+  std::unique_lock<std::recursive_mutex> guard(s.mutex, std::defer_lock);
+  if (s.checking) {
+    guard.lock();
+  }
+  return guard;
+}
+
 [[noreturn]] void misuse(const char * what, const void * pointer)
 {
   std::fprintf(stderr, "allocation hook: %s (%p)\n", what, pointer);
@@ -76,6 +123,10 @@ State & state()
 // Notes a request; true when it is the one that must fail.
 bool request(State & s, Side side, size_t size)
 {
+  if (s.uncounted > 0) {
+    return false;
+  }
+  ++s.allocations;
   s.largest = std::max(s.largest, size);
   s.total += size;
   if (s.countdown == 0 || s.failing_side != side || --s.countdown > 0) {
@@ -87,6 +138,9 @@ bool request(State & s, Side side, size_t size)
 
 void note(State & s, CallKind kind, const void * in, size_t size, const void * out)
 {
+  if (s.uncounted > 0) {
+    return;
+  }
   ++s.counts[static_cast<int>(kind)];
   if (s.logging) {
     s.log.push_back({kind, in, size, out});
@@ -105,21 +159,61 @@ void check_state(void * given)
 
 void * remember(State & s, void * block, size_t size)
 {
-  if (block != nullptr) {
+  if (block == nullptr) {
+  } else if (s.checking) {
     s.c_blocks[block] = size;
+  } else {
+    ++s.unmapped_live_c;
   }
   return block;
+}
+
+// Takes `block` off the live C blocks; false when it is none of them (only
+// known while checking).
+bool forget(State & s, const void * block)
+{
+  if (!s.c_blocks.empty() && s.c_blocks.erase(block) == 1) {
+    return true;
+  }
+  if (s.checking) {
+    return false;
+  }
+  --s.unmapped_live_c;
+  return true;
+}
+
+// A block of either side: from the guarded arena while one lives, else
+// from malloc.
+void * take(State & s, size_t size)
+{
+  return s.arena.active ? s.arena.take(size) : std::malloc(size == 0 ? 1 : size);
+}
+
+void give_back(State & s, void * block)
+{
+  if (!s.arena.holds(block)) {
+    std::free(block);
+  }
+}
+
+void count_release(State & s)
+{
+  if (s.uncounted == 0) {
+    ++s.releases;
+  }
 }
 
 void * c_allocate(size_t size, void * given)
 {
   check_state(given);
   State & s = state();
-  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  const auto guard = lock(s);
   void * block = nullptr;
   if (!request(s, Side::c, size)) {
-    block = std::malloc(size == 0 ? 1 : size);
-    std::memset(block, kFreshByte, size);
+    block = take(s, size);
+    if (block != nullptr && s.checking) {
+      std::memset(block, kFreshByte, size);
+    }
   }
   note(s, CallKind::allocate, nullptr, size, block);
   return remember(s, block, size);
@@ -129,37 +223,62 @@ void c_deallocate(void * block, void * given)
 {
   check_state(given);
   State & s = state();
-  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  const auto guard = lock(s);
   note(s, CallKind::deallocate, block, 0, nullptr);
   if (block == nullptr) {
-    ++s.null_deallocations;
+    if (s.uncounted == 0) {
+      ++s.null_deallocations;
+    }
     return;
   }
-  if (s.c_blocks.erase(block) == 0) {
+  if (!forget(s, block)) {
     misuse("deallocate of a pointer that is no live block", block);
   }
-  std::free(block);
+  count_release(s);
+  give_back(s, block);
+}
+
+// Always a new address, the added part fresh-byte filled.
+void * move_block(State & s, BlockSizes::iterator old, void * block, size_t size)
+{
+  void * moved = take(s, size);
+  if (moved == nullptr) {
+    return nullptr;
+  }
+  std::memset(moved, kFreshByte, size);
+  if (block != nullptr) {
+    std::memcpy(moved, block, std::min(old->second, size));
+    s.c_blocks.erase(old);
+    give_back(s, block);
+  }
+  return moved;
+}
+
+// In place when realloc can; a failure leaves the block as it was, live.
+void * resize_block(State & s, void * block, size_t size)
+{
+  if (block != nullptr) {
+    forget(s, block);
+  }
+  void * resized = std::realloc(block, size == 0 ? 1 : size);
+  if (resized == nullptr && block != nullptr) {
+    remember(s, block, size);
+  }
+  return resized;
 }
 
 void * c_reallocate(void * block, size_t size, void * given)
 {
   check_state(given);
   State & s = state();
-  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  const auto guard = lock(s);
   const auto old = s.c_blocks.find(block);
-  if (block != nullptr && old == s.c_blocks.end()) {
+  if (s.checking && block != nullptr && old == s.c_blocks.end()) {
     misuse("reallocate of a pointer that is no live block", block);
   }
   void * moved = nullptr;
   if (!request(s, Side::c, size)) {
-    // Always a new address, the added part fresh-byte filled.
-    moved = std::malloc(size == 0 ? 1 : size);
-    std::memset(moved, kFreshByte, size);
-    if (block != nullptr) {
-      std::memcpy(moved, block, std::min(old->second, size));
-      s.c_blocks.erase(old);
-      std::free(block);
-    }
+    moved = s.checking ? move_block(s, old, block, size) : resize_block(s, block, size);
   }
   note(s, CallKind::reallocate, block, size, moved);
   return remember(s, moved, size);
@@ -169,10 +288,14 @@ void * c_zero_allocate(size_t count, size_t size, void * given)
 {
   check_state(given);
   State & s = state();
-  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  const auto guard = lock(s);
   void * block = nullptr;
   if (!request(s, Side::c, count * size)) {
-    block = std::calloc(count == 0 ? 1 : count, size == 0 ? 1 : size);
+    if (!s.arena.active) {
+      block = std::calloc(count == 0 ? 1 : count, size == 0 ? 1 : size);
+    } else if (size == 0 || count <= SIZE_MAX / size) {
+      block = s.arena.take(count * size);  // its pages come zero-filled
+    }
   }
   note(s, CallKind::zero_allocate, nullptr, count * size, block);
   return remember(s, block, count * size);
@@ -181,19 +304,18 @@ void * c_zero_allocate(size_t count, size_t size, void * given)
 void * cpp_allocate(size_t size)
 {
   State & s = state();
-  {
-    std::lock_guard<std::recursive_mutex> lock(s.mutex);
-    if (request(s, Side::cpp, size)) {
-      throw std::bad_alloc();
-    }
+  const auto guard = lock(s);
+  if (request(s, Side::cpp, size)) {
+    throw std::bad_alloc();
   }
-  void * block = std::malloc(size == 0 ? 1 : size);
+  void * block = take(s, size);
   if (block == nullptr) {
     throw std::bad_alloc();
   }
-  std::lock_guard<std::recursive_mutex> lock(s.mutex);
   ++s.live_cpp;
-  ++s.cpp_allocations;
+  if (s.uncounted == 0) {
+    ++s.cpp_allocations;
+  }
   return block;
 }
 
@@ -208,13 +330,17 @@ void * cpp_allocate_nothrow(size_t size) noexcept
 
 void cpp_release(void * block) noexcept
 {
-  if (block != nullptr) {
-    State & s = state();
-    std::lock_guard<std::recursive_mutex> lock(s.mutex);
-    --s.live_cpp;
+  if (block == nullptr) {
+    return;
+  }
+  State & s = state();
+  const auto guard = lock(s);
+  --s.live_cpp;
+  if (s.uncounted == 0) {
     ++s.cpp_releases;
   }
-  std::free(block);
+  count_release(s);
+  give_back(s, block);
 }
 
 }  // namespace
@@ -227,8 +353,8 @@ rcutils_allocator_t AllocationHook::c_allocator()
 long AllocationHook::live(Side side)
 {
   State & s = state();
-  std::lock_guard<std::recursive_mutex> lock(s.mutex);
-  return side == Side::c ? static_cast<long>(s.c_blocks.size()) : s.live_cpp;
+  const auto guard = lock(s);
+  return side == Side::c ? static_cast<long>(s.c_blocks.size()) + s.unmapped_live_c : s.live_cpp;
 }
 
 size_t AllocationHook::cpp_allocations() {return state().cpp_allocations;}
@@ -246,7 +372,7 @@ void AllocationHook::reset_requests()
 void AllocationHook::fail_nth(Side side, size_t n)
 {
   State & s = state();
-  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  const std::lock_guard<std::recursive_mutex> guard(s.mutex);
   s.failing_side = side;
   s.countdown = n;
   s.fired = false;
@@ -255,7 +381,7 @@ void AllocationHook::fail_nth(Side side, size_t n)
 bool AllocationHook::disarm()
 {
   State & s = state();
-  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  const std::lock_guard<std::recursive_mutex> guard(s.mutex);
   const bool fired = s.fired;
   s.countdown = 0;
   s.fired = false;
@@ -265,7 +391,7 @@ bool AllocationHook::disarm()
 void AllocationHook::reset()
 {
   State & s = state();
-  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  const std::lock_guard<std::recursive_mutex> guard(s.mutex);
   std::fill(std::begin(s.counts), std::end(s.counts), 0);
   s.null_deallocations = 0;
   s.log.clear();
@@ -286,8 +412,50 @@ size_t AllocationHook::null_deallocations() {return state().null_deallocations;}
 std::vector<AllocatorCall> AllocationHook::log()
 {
   State & s = state();
-  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  const std::lock_guard<std::recursive_mutex> guard(s.mutex);
   return std::vector<AllocatorCall>(s.log.begin(), s.log.end());
+}
+
+size_t AllocationHook::allocations() {return state().allocations;}
+size_t AllocationHook::releases() {return state().releases;}
+
+void AllocationHook::count_only()
+{
+  State & s = state();
+  const std::lock_guard<std::recursive_mutex> guard(s.mutex);
+  s.checking = false;
+}
+
+UncountedScope::UncountedScope() {++state().uncounted;}
+UncountedScope::~UncountedScope() {--state().uncounted;}
+
+GuardedArena::GuardedArena(size_t size)
+{
+  State & s = state();
+  if (!s.checking || s.arena.end != 0) {
+    throw std::logic_error("a guarded arena needs the checking hook, and only one at a time");
+  }
+  void * region = mmap(nullptr, size, PROT_READ | PROT_WRITE,
+      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (region == MAP_FAILED) {
+    throw std::bad_alloc();
+  }
+  const std::lock_guard<std::recursive_mutex> guard(s.mutex);
+  s.arena.begin = s.arena.next = reinterpret_cast<uintptr_t>(region);
+  s.arena.end = s.arena.begin + size;
+  s.arena.active = true;
+}
+
+GuardedArena::~GuardedArena()
+{
+  // The region stays mapped and known: its blocks may still be released.
+  state().arena.active = false;
+}
+
+void GuardedArena::protect()
+{
+  const Arena & arena = state().arena;
+  mprotect(reinterpret_cast<void *>(arena.begin), arena.end - arena.begin, PROT_NONE);
 }
 
 RequestScope::RequestScope()
