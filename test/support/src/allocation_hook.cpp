@@ -53,6 +53,7 @@ struct Arena
   uintptr_t next = 0;
   uintptr_t end = 0;
   bool active = false;
+  bool sealed = false;  // protected: no block may be taken any more
 
   bool holds(const void * block) const
   {
@@ -147,6 +148,14 @@ void note(State & s, CallKind kind, const void * in, size_t size, const void * o
   }
 }
 
+// The result of the call just noted.
+void noted_result(State & s, const void * out)
+{
+  if (s.uncounted == 0 && s.logging) {
+    s.log.back().pointer_out = out;
+  }
+}
+
 // The state the C allocator hands out: every call must bring it back.
 char c_allocator_state;
 
@@ -186,7 +195,13 @@ bool forget(State & s, const void * block)
 // from malloc.
 void * take(State & s, size_t size)
 {
-  return s.arena.active ? s.arena.take(size) : std::malloc(size == 0 ? 1 : size);
+  if (!s.arena.active) {
+    return std::malloc(size == 0 ? 1 : size);
+  }
+  if (s.arena.sealed) {
+    misuse("allocation while the guarded arena is protected", nullptr);
+  }
+  return s.arena.take(size);
 }
 
 void give_back(State & s, void * block)
@@ -276,11 +291,13 @@ void * c_reallocate(void * block, size_t size, void * given)
   if (s.checking && block != nullptr && old == s.c_blocks.end()) {
     misuse("reallocate of a pointer that is no live block", block);
   }
+  // Noted while the old address is still a live block; the result follows.
+  note(s, CallKind::reallocate, block, size, nullptr);
   void * moved = nullptr;
   if (!request(s, Side::c, size)) {
     moved = s.checking ? move_block(s, old, block, size) : resize_block(s, block, size);
   }
-  note(s, CallKind::reallocate, block, size, moved);
+  noted_result(s, moved);
   return remember(s, moved, size);
 }
 
@@ -450,11 +467,13 @@ GuardedArena::~GuardedArena()
 {
   // The region stays mapped and known: its blocks may still be released.
   state().arena.active = false;
+  state().arena.sealed = false;
 }
 
 void GuardedArena::protect()
 {
-  const Arena & arena = state().arena;
+  Arena & arena = state().arena;
+  arena.sealed = true;
   mprotect(reinterpret_cast<void *>(arena.begin), arena.end - arena.begin, PROT_NONE);
 }
 

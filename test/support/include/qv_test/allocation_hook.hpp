@@ -116,7 +116,8 @@ public:
 // While one lives, every block of either side is carved from a private
 // region of `size` bytes (zero-filled pages, never reused; a block released
 // there stays mapped); protect() makes the whole region unreadable, so that
-// a later read of such a block, or a later allocation, faults. Meant for a
+// a later read of such a block faults, and a later allocation aborts the
+// process with a message. Meant for a
 // forked child that checks what a function touches, then exits. Only one at
 // a time, and not after count_only() (std::logic_error).
 class GuardedArena
