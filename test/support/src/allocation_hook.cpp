@@ -104,17 +104,6 @@ State & state()
   return *state;
 }
 
-// The state's lock, taken only while the hook checks: counting alone
-// serves one thread.
-std::unique_lock<std::recursive_mutex> lock(State & s)
-{
-  std::unique_lock<std::recursive_mutex> guard(s.mutex, std::defer_lock);
-  if (s.checking) {
-    guard.lock();
-  }
-  return guard;
-}
-
 [[noreturn]] void misuse(const char * what, const void * pointer)
 {
   std::fprintf(stderr, "allocation hook: %s (%p)\n", what, pointer);
@@ -168,27 +157,10 @@ void check_state(void * given)
 
 void * remember(State & s, void * block, size_t size)
 {
-  if (block == nullptr) {
-  } else if (s.checking) {
+  if (block != nullptr) {
     s.c_blocks[block] = size;
-  } else {
-    ++s.unmapped_live_c;
   }
   return block;
-}
-
-// Takes `block` off the live C blocks; false when it is none of them (only
-// known while checking).
-bool forget(State & s, const void * block)
-{
-  if (!s.c_blocks.empty() && s.c_blocks.erase(block) == 1) {
-    return true;
-  }
-  if (s.checking) {
-    return false;
-  }
-  --s.unmapped_live_c;
-  return true;
 }
 
 // A block of either side: from the guarded arena while one lives, else
@@ -218,15 +190,99 @@ void count_release(State & s)
   }
 }
 
-void * c_allocate(size_t size, void * given)
+void count_cpp_allocation(State & s)
 {
-  check_state(given);
-  State & s = state();
-  const auto guard = lock(s);
+  ++s.live_cpp;
+  if (s.uncounted == 0) {
+    ++s.cpp_allocations;
+  }
+}
+
+void count_cpp_release(State & s)
+{
+  --s.live_cpp;
+  if (s.uncounted == 0) {
+    ++s.cpp_releases;
+  }
+  count_release(s);
+}
+
+// After count_only(): the counts and live() only, no lock, no fill, no
+// table of blocks (a block remembered before is still taken off it). The
+// callers keep these paths free of the checking hook's work, which lives
+// out of line below.
+namespace counting
+{
+
+void * obtained_c(State & s, void * block, CallKind kind)
+{
+  if (block != nullptr) {
+    ++s.unmapped_live_c;
+  }
+  if (s.uncounted == 0) {
+    ++s.allocations;
+    ++s.counts[static_cast<int>(kind)];
+  }
+  return block;
+}
+
+void forget_c(State & s, const void * block)
+{
+  if (s.c_blocks.empty() || s.c_blocks.erase(block) == 0) {
+    --s.unmapped_live_c;
+  }
+}
+
+void release_c(State & s, void * block)
+{
+  if (s.uncounted == 0) {
+    ++s.counts[static_cast<int>(CallKind::deallocate)];
+    s.null_deallocations += block == nullptr;
+  }
+  if (block != nullptr) {
+    forget_c(s, block);
+    count_release(s);
+    give_back(s, block);
+  }
+}
+
+// In place when realloc can; a failure leaves the block as it was, live.
+void * reallocate_c(State & s, void * block, size_t size)
+{
+  if (block != nullptr) {
+    forget_c(s, block);
+  }
+  void * resized = std::realloc(block, size == 0 ? 1 : size);
+  if (resized == nullptr && block != nullptr) {
+    ++s.unmapped_live_c;
+  }
+  return obtained_c(s, resized, CallKind::reallocate);
+}
+
+void * allocate_cpp(State & s, size_t size)
+{
+  void * block = std::malloc(size == 0 ? 1 : size);
+  if (block == nullptr) {
+    throw std::bad_alloc();
+  }
+  s.allocations += s.uncounted == 0;
+  count_cpp_allocation(s);
+  return block;
+}
+
+}  // namespace counting
+
+// The checking hook's work.
+namespace checking
+{
+
+[[gnu::noinline]] void * allocate_c(State & s, size_t size)
+{
+  const std::lock_guard<std::recursive_mutex> guard(s.mutex);
   void * block = nullptr;
   if (!request(s, Side::c, size)) {
     block = take(s, size);
-    if (block != nullptr && s.checking) {
+    if (block != nullptr) {
       std::memset(block, kFreshByte, size);
     }
   }
@@ -234,11 +290,9 @@ void * c_allocate(size_t size, void * given)
   return remember(s, block, size);
 }
 
-void c_deallocate(void * block, void * given)
+[[gnu::noinline]] void release_c(State & s, void * block)
 {
-  check_state(given);
-  State & s = state();
-  const auto guard = lock(s);
+  const std::lock_guard<std::recursive_mutex> guard(s.mutex);
   note(s, CallKind::deallocate, block, 0, nullptr);
   if (block == nullptr) {
     if (s.uncounted == 0) {
@@ -246,7 +300,7 @@ void c_deallocate(void * block, void * given)
     }
     return;
   }
-  if (!forget(s, block)) {
+  if (s.c_blocks.erase(block) == 0) {
     misuse("deallocate of a pointer that is no live block", block);
   }
   count_release(s);
@@ -269,43 +323,26 @@ void * move_block(State & s, BlockSizes::iterator old, void * block, size_t size
   return moved;
 }
 
-// In place when realloc can; a failure leaves the block as it was, live.
-void * resize_block(State & s, void * block, size_t size)
+[[gnu::noinline]] void * reallocate_c(State & s, void * block, size_t size)
 {
-  if (block != nullptr) {
-    forget(s, block);
-  }
-  void * resized = std::realloc(block, size == 0 ? 1 : size);
-  if (resized == nullptr && block != nullptr) {
-    remember(s, block, size);
-  }
-  return resized;
-}
-
-void * c_reallocate(void * block, size_t size, void * given)
-{
-  check_state(given);
-  State & s = state();
-  const auto guard = lock(s);
+  const std::lock_guard<std::recursive_mutex> guard(s.mutex);
   const auto old = s.c_blocks.find(block);
-  if (s.checking && block != nullptr && old == s.c_blocks.end()) {
+  if (block != nullptr && old == s.c_blocks.end()) {
     misuse("reallocate of a pointer that is no live block", block);
   }
   // Noted while the old address is still a live block; the result follows.
   note(s, CallKind::reallocate, block, size, nullptr);
   void * moved = nullptr;
   if (!request(s, Side::c, size)) {
-    moved = s.checking ? move_block(s, old, block, size) : resize_block(s, block, size);
+    moved = move_block(s, old, block, size);
   }
   noted_result(s, moved);
   return remember(s, moved, size);
 }
 
-void * c_zero_allocate(size_t count, size_t size, void * given)
+[[gnu::noinline]] void * zero_allocate_c(State & s, size_t count, size_t size)
 {
-  check_state(given);
-  State & s = state();
-  const auto guard = lock(s);
+  const std::lock_guard<std::recursive_mutex> guard(s.mutex);
   void * block = nullptr;
   if (!request(s, Side::c, count * size)) {
     if (!s.arena.active) {
@@ -318,22 +355,75 @@ void * c_zero_allocate(size_t count, size_t size, void * given)
   return remember(s, block, count * size);
 }
 
-void * cpp_allocate(size_t size)
+[[gnu::noinline]] void * allocate_cpp(State & s, size_t size)
 {
-  State & s = state();
-  const auto guard = lock(s);
-  if (request(s, Side::cpp, size)) {
+  const std::lock_guard<std::recursive_mutex> guard(s.mutex);
+  if (request(s, Side::cpp, size)) {  // counts it
     throw std::bad_alloc();
   }
   void * block = take(s, size);
   if (block == nullptr) {
     throw std::bad_alloc();
   }
-  ++s.live_cpp;
-  if (s.uncounted == 0) {
-    ++s.cpp_allocations;
-  }
+  count_cpp_allocation(s);
   return block;
+}
+
+[[gnu::noinline]] void release_cpp(State & s, void * block)
+{
+  const std::lock_guard<std::recursive_mutex> guard(s.mutex);
+  count_cpp_release(s);
+  give_back(s, block);
+}
+
+}  // namespace checking
+
+void * c_allocate(size_t size, void * given)
+{
+  check_state(given);
+  State & s = state();
+  if (s.checking) {
+    return checking::allocate_c(s, size);
+  }
+  return counting::obtained_c(s, std::malloc(size == 0 ? 1 : size), CallKind::allocate);
+}
+
+void c_deallocate(void * block, void * given)
+{
+  check_state(given);
+  State & s = state();
+  if (s.checking) {
+    checking::release_c(s, block);
+    return;
+  }
+  counting::release_c(s, block);
+}
+
+void * c_reallocate(void * block, size_t size, void * given)
+{
+  check_state(given);
+  State & s = state();
+  if (s.checking) {
+    return checking::reallocate_c(s, block, size);
+  }
+  return counting::reallocate_c(s, block, size);
+}
+
+void * c_zero_allocate(size_t count, size_t size, void * given)
+{
+  check_state(given);
+  State & s = state();
+  if (s.checking) {
+    return checking::zero_allocate_c(s, count, size);
+  }
+  return counting::obtained_c(
+    s, std::calloc(count == 0 ? 1 : count, size == 0 ? 1 : size), CallKind::zero_allocate);
+}
+
+void * cpp_allocate(size_t size)
+{
+  State & s = state();
+  return s.checking ? checking::allocate_cpp(s, size) : counting::allocate_cpp(s, size);
 }
 
 void * cpp_allocate_nothrow(size_t size) noexcept
@@ -351,12 +441,11 @@ void cpp_release(void * block) noexcept
     return;
   }
   State & s = state();
-  const auto guard = lock(s);
-  --s.live_cpp;
-  if (s.uncounted == 0) {
-    ++s.cpp_releases;
+  if (s.checking) {
+    checking::release_cpp(s, block);
+    return;
   }
-  count_release(s);
+  count_cpp_release(s);
   give_back(s, block);
 }
 
@@ -370,7 +459,7 @@ rcutils_allocator_t AllocationHook::c_allocator()
 long AllocationHook::live(Side side)
 {
   State & s = state();
-  const auto guard = lock(s);
+  const std::lock_guard<std::recursive_mutex> guard(s.mutex);
   return side == Side::c ? static_cast<long>(s.c_blocks.size()) + s.unmapped_live_c : s.live_cpp;
 }
 

@@ -92,12 +92,13 @@ public:
   static size_t allocations();
   static size_t releases();
 
-  // From now on, for the rest of the process, the hook only counts: blocks
-  // come straight from malloc and realloc (no fresh-byte fill, a
-  // reallocated block may stay in place), the C blocks' addresses are no
-  // longer remembered (a foreign release is no longer caught; live() still
-  // counts) and no lock is taken, so that only one thread may allocate.
-  // Everything else (counts, failures, log) stays.
+  // From now on, for the rest of the process, the hook only counts:
+  // allocations(), releases(), cpp_allocations(), cpp_releases() and
+  // calls() go on and live() stays exact, but blocks come straight from
+  // malloc, calloc and realloc (no fresh-byte fill, a reallocated block may
+  // stay in place), no C block's address is remembered (a foreign release is
+  // no longer caught), fail_nth, the log and the request sizes no longer
+  // apply, and no lock is taken, so that only one thread may allocate.
   static void count_only();
 };
 
