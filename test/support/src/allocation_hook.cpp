@@ -79,7 +79,7 @@ struct State
   bool checking = true;  // until count_only()
   int uncounted = 0;  // UncountedScopes alive
   BlockSizes c_blocks;  // live C blocks and their sizes, while checking
-  long unmapped_live_c = 0;  // live C blocks obtained after count_only()
+  long unmapped_live_c = 0;  // live C blocks after count_only()
   Arena arena;
   size_t allocations = 0;  // since the process started, counted ones
   size_t releases = 0;
@@ -208,9 +208,9 @@ void count_cpp_release(State & s)
 }
 
 // After count_only(): the counts and live() only, no lock, no fill, no
-// table of blocks (a block remembered before is still taken off it). The
-// callers keep these paths free of the checking hook's work, which lives
-// out of line below.
+// table of blocks (count_only() moves the remembered ones into the count).
+// The callers keep these paths free of the checking hook's work, which
+// lives out of line below.
 namespace counting
 {
 
@@ -226,13 +226,6 @@ void * obtained_c(State & s, void * block, CallKind kind)
   return block;
 }
 
-void forget_c(State & s, const void * block)
-{
-  if (s.c_blocks.empty() || s.c_blocks.erase(block) == 0) {
-    --s.unmapped_live_c;
-  }
-}
-
 void release_c(State & s, void * block)
 {
   if (s.uncounted == 0) {
@@ -240,7 +233,7 @@ void release_c(State & s, void * block)
     s.null_deallocations += block == nullptr;
   }
   if (block != nullptr) {
-    forget_c(s, block);
+    --s.unmapped_live_c;
     count_release(s);
     give_back(s, block);
   }
@@ -249,12 +242,10 @@ void release_c(State & s, void * block)
 // In place when realloc can; a failure leaves the block as it was, live.
 void * reallocate_c(State & s, void * block, size_t size)
 {
-  if (block != nullptr) {
-    forget_c(s, block);
-  }
+  const bool had_block = block != nullptr;
   void * resized = std::realloc(block, size == 0 ? 1 : size);
-  if (resized == nullptr && block != nullptr) {
-    ++s.unmapped_live_c;
+  if (resized != nullptr && had_block) {
+    --s.unmapped_live_c;  // the old block is gone
   }
   return obtained_c(s, resized, CallKind::reallocate);
 }
@@ -530,6 +521,9 @@ void AllocationHook::count_only()
   State & s = state();
   const std::lock_guard<std::recursive_mutex> guard(s.mutex);
   s.checking = false;
+  // From here on the live C blocks are only counted.
+  s.unmapped_live_c += static_cast<long>(s.c_blocks.size());
+  s.c_blocks.clear();
 }
 
 UncountedScope::UncountedScope() {++state().uncounted;}
