@@ -85,7 +85,7 @@ void copy_sequence_into_empty(benchmark::State & state)
         &source.sequence, &destination);
       state.PauseTiming();
       {
-        UncountedScope uncounted;
+        qv_test::UncountedScope uncounted;
         quorvel__action__DarovTask_Goal__Sequence__fini(&destination);
       }
       state.ResumeTiming();

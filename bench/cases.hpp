@@ -8,15 +8,28 @@
 #include <cstdint>
 #include <set>
 
-#include "allocation_counter.hpp"
 #include "benchmark/benchmark.h"
+#include "qv_test/allocation_hook.hpp"
 
 namespace quorvel_bench
 {
 
+// Allocating calls and releases of the process so far (the allocation
+// hook's counts, both sides).
+struct HeapCalls
+{
+  size_t allocations;
+  size_t releases;
+};
+
+inline HeapCalls heap_calls()
+{
+  return {qv_test::AllocationHook::allocations(), qv_test::AllocationHook::releases()};
+}
+
 // Sets the counters of a finished loop; `before` are the counts taken
 // just before it.
-void report(benchmark::State & state, size_t octets, const AllocationCounts & before);
+void report(benchmark::State & state, size_t octets, const HeapCalls & before);
 
 // Runs `operation` (which returns false when refused) in the timed loop and
 // reports octets and heap calls. The octet count is also the argument of
@@ -25,7 +38,7 @@ void report(benchmark::State & state, size_t octets, const AllocationCounts & be
 template<typename Operation>
 void measure(benchmark::State & state, size_t octets, Operation && operation)
 {
-  const AllocationCounts before = allocation_counts();
+  const HeapCalls before = heap_calls();
   for (auto _ : state) {
     if (!operation()) {
       state.SkipWithError("the operation was refused");

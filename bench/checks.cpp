@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "allocation_counter.hpp"
+#include "qv_test/allocation_hook.hpp"
 #include "subjects.hpp"
 
 namespace quorvel_bench
@@ -38,7 +38,7 @@ bool sizes_leave_payload(const Subject & subject, size_t floats)
     // The record itself stays readable, in pages of its own.
     void * storage = mmap(nullptr, subject.record.size, PROT_READ | PROT_WRITE,
         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    GuardedArena arena(size_t{1} << 26);
+    qv_test::GuardedArena arena(size_t{1} << 26);
     subject.record.construct(storage);
     subject.record.fill(storage, floats);
     arena.protect();
@@ -56,8 +56,10 @@ bool sizes_leave_payload(const Subject & subject, size_t floats)
 
 std::vector<std::string> check_bindings_agree()
 {
+  std::vector<Subject> checked = subjects();
+  checked.insert(checked.end(), bound_subjects().begin(), bound_subjects().end());
   std::vector<std::string> problems;
-  for (const Subject & subject : subjects()) {
+  for (const Subject & subject : checked) {
     const Subject & reference = reference_for(subject);
     for (size_t floats : subject.float_counts) {
       Record expected_record(reference.record, floats);

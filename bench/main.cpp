@@ -17,6 +17,7 @@
 #include "benchmark/benchmark.h"
 #include "cases.hpp"
 #include "checks.hpp"
+#include "qv_test/allocation_hook.hpp"
 #include "summary.hpp"
 
 namespace
@@ -82,6 +83,9 @@ int main(int argc, char ** argv)
   if (!agree || !untouched) {
     return 1;
   }
+  // From here on the hook only counts: its fill and moving reallocate
+  // would be timed with the cases.
+  qv_test::AllocationHook::count_only();
   benchmark::AddCustomContext("compiler", QUORVEL_BENCH_COMPILER);
   benchmark::AddCustomContext("compiler flags", QUORVEL_BENCH_FLAGS);
 

@@ -5,10 +5,11 @@
 
 #include "fastcdr/Cdr.h"
 #include "fastcdr/FastBuffer.h"
+#include "bounds.hpp"
 #include "introspection_cdr.hpp"
+#include "qv_test/types.hpp"
+#include "qv_test/values.hpp"
 #include "quorvel/action/darov_task.hpp"
-#include "quorvel/action/detail/darov_task__functions.h"
-#include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_c.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support_decl.hpp"
@@ -94,26 +95,9 @@ void fill(action::DarovTask_SendGoal_Request & request, size_t floats)
   fill(request.goal, floats);
 }
 
-// One message type in every binding, by its bare name NAME.
+// The C record type and functions of a C++ record type.
 template<typename Cpp>
-struct Type;
-
-#define QUORVEL_BENCH_TYPE(NAME) \
-  template<> \
-  struct Type<action::NAME> \
-  { \
-    using C = quorvel__action__ ## NAME; \
-    static constexpr const char * name = #NAME; \
-    static bool init(C * record) {return quorvel__action__ ## NAME ## __init(record);} \
-    static void fini(C * record) {quorvel__action__ ## NAME ## __fini(record);} \
-    static const rosidl_message_type_support_t * c_handle() \
-    { \
-      return rosidl_typesupport_fastrtps_c__get_message_type_support_handle__quorvel__action__ ## NAME(); \
-    } \
-  };
-QUORVEL_BENCH_TYPE(DarovTask_Goal)
-QUORVEL_BENCH_TYPE(DarovTask_FeedbackMessage)
-QUORVEL_BENCH_TYPE(DarovTask_SendGoal_Request)
+using CBinding = qv_test::CBinding<Cpp>;
 
 template<typename Cpp>
 const Callbacks & cpp_callbacks()
@@ -125,7 +109,7 @@ const Callbacks & cpp_callbacks()
 template<typename Cpp>
 const Callbacks & c_callbacks()
 {
-  return *static_cast<const Callbacks *>(Type<Cpp>::c_handle()->data);
+  return CBinding<Cpp>::callbacks();
 }
 
 template<typename Cpp>
@@ -138,30 +122,29 @@ RecordKind cpp_record()
     [](void * record, size_t floats) {fill(*static_cast<Cpp *>(record), floats);}};
 }
 
-// A C record gets its content from the C++ record with the same content,
-// through the octets that both bindings agree on.
+// A C record gets its content from the C++ record with the same content.
 template<typename Cpp>
 void fill_c(void * record, size_t floats)
 {
   Cpp source;
   fill(source, floats);
-  if (!decode(c_callbacks<Cpp>(), encode(cpp_callbacks<Cpp>(), &source), record)) {
-    throw std::runtime_error("the C binding refused the benchmark's content");
+  if (!qv_test::copy_to_c(source, *static_cast<typename CBinding<Cpp>::Record *>(record))) {
+    throw std::bad_alloc();
   }
 }
 
 template<typename Cpp>
 RecordKind c_record()
 {
-  using C = typename Type<Cpp>::C;
+  using C = typename CBinding<Cpp>::Record;
   return {
     sizeof(C),
     [](void * storage) {
-      if (!Type<Cpp>::init(static_cast<C *>(storage))) {
+      if (!CBinding<Cpp>::init(static_cast<C *>(storage))) {
         throw std::bad_alloc();
       }
     },
-    [](void * record) {Type<Cpp>::fini(static_cast<C *>(record));},
+    [](void * record) {CBinding<Cpp>::fini(static_cast<C *>(record));},
     &fill_c<Cpp>};
 }
 
@@ -180,7 +163,7 @@ template<typename Cpp>
 const Callbacks & introspection_callbacks()
 {
   static const Callbacks callbacks = {
-    "quorvel::action", Type<Cpp>::name,
+    "quorvel::action", CBinding<Cpp>::name,
     [](const void * record, Cdr & cdr) {
       introspection_serialize(introspected<Cpp>(), record, cdr);
       return true;
@@ -197,7 +180,7 @@ template<typename Cpp>
 void add_subjects(std::vector<Subject> & all, std::vector<size_t> float_counts)
 {
   // Without the package prefix of the type names, for shorter case names.
-  const std::string type = std::string(Type<Cpp>::name).substr(sizeof("DarovTask_") - 1);
+  const std::string type = std::string(CBinding<Cpp>::name).substr(sizeof("DarovTask_") - 1);
   all.push_back({"C", type, float_counts, &c_callbacks<Cpp>(), c_record<Cpp>()});
   all.push_back({"C++", type, float_counts, &cpp_callbacks<Cpp>(), cpp_record<Cpp>()});
   all.push_back(
@@ -216,6 +199,16 @@ const std::vector<Subject> & subjects()
       add_subjects<action::DarovTask_SendGoal_Request>(list, {16});
       return list;
     }();
+  return all;
+}
+
+const std::vector<Subject> & bound_subjects()
+{
+  using Feedback = action::DarovTask_FeedbackMessage;
+  static const std::vector<Subject> all = {
+    {"bound-C", "FeedbackMessage", {0}, &bound_c_feedback_callbacks(), c_record<Feedback>()},
+    {"bound-C++", "FeedbackMessage", {0}, &bound_cpp_feedback_callbacks(), cpp_record<Feedback>()},
+  };
   return all;
 }
 

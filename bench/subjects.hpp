@@ -70,6 +70,10 @@ struct Subject
 // DarovTask_SendGoal_Request, the C, C++ and introspection bindings.
 const std::vector<Subject> & subjects();
 
+// The hand-written bounds of FeedbackMessage (bounds.hpp), bindings
+// "bound-C" and "bound-C++", on the records of the C and C++ bindings.
+const std::vector<Subject> & bound_subjects();
+
 // The octets that a binding writes for a record (an empty vector when it
 // refuses the record).
 std::vector<char> encode(const Callbacks & callbacks, const void * record);

@@ -135,8 +135,8 @@ const CaseResult * SummaryReporter::memcpy_of(double octets) const
 
 void SummaryReporter::print_table(std::ostream & out) const
 {
-  out << "\n| case | octets | time/op | bytes/s | vs memcpy | vs introspection | "
-    "allocs/op | frees/op |\n|---|---:|---:|---:|---:|---:|---:|---:|\n";
+  out << "\n| case | octets | time/op | bytes/s | vs memcpy | vs introspection | x floor | "
+    "allocs/op | frees/op |\n|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
   for (const CaseResult & result : cases_) {
     const CaseName parts = split(result.name);
     const CaseResult * baseline = memcpy_of(result.octets);
@@ -144,11 +144,15 @@ void SummaryReporter::print_table(std::ostream & out) const
     if (parts.binding != "introspection" && parts.binding != "memcpy") {
       peer = find("introspection/" + parts.operation + "/" + parts.rest);
     }
+    // The one-array-call floor of the same operation and message.
+    const CaseResult * floor = parts.binding == "floor" ? nullptr :
+      find("floor/" + parts.operation + "/" + parts.rest);
     out << "| " << result.name << " | " <<
       (result.octets > 0 ? format("%.0f", result.octets) : "-") << " | " <<
       duration(result.seconds) << " | " << throughput(result.octets, result.seconds) << " | " <<
       (baseline ? format("%.2f", baseline->seconds / result.seconds) : "-") << " | " <<
       (peer ? format("%.1fx", peer->seconds / result.seconds) : "-") << " | " <<
+      (floor ? format("%.2f", result.seconds / floor->seconds) : "-") << " | " <<
       format("%.2f", result.allocations) << " | " << format("%.2f", result.releases) << " |\n";
   }
   if (fits_.empty()) {

@@ -41,7 +41,8 @@ public:
   void ReportRuns(const std::vector<Run> & runs) override;
 
   // case, octets, time, bytes/s, ratio to memcpy, gain over the
-  // introspection walker, heap calls per operation; then the fits.
+  // introspection walker, time as a multiple of the floor case of the same
+  // operation and message, heap calls per operation; then the fits.
   void print_table(std::ostream & out) const;
   // The goal's throughput per case and transform length, for gnuplot.
   void write_plot_data(std::ostream & out) const;

@@ -14,10 +14,10 @@
 namespace quorvel_bench
 {
 
-void report(benchmark::State & state, size_t octets, const AllocationCounts & before)
+void report(benchmark::State & state, size_t octets, const HeapCalls & before)
 {
   using benchmark::Counter;
-  const AllocationCounts after = allocation_counts();
+  const HeapCalls after = heap_calls();
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(octets));
   state.SetComplexityN(static_cast<int64_t>(std::max<size_t>(octets, 1)));
   state.counters["octets"] = Counter(static_cast<double>(octets));
@@ -169,6 +169,12 @@ const Operation kFloorOperations[] = {
   {"deserialize_warm", floor_transfer<false>, true, benchmark::oN},
 };
 
+// What the hand-written bounds are compared on.
+const Operation kBoundOperations[] = {
+  {"serialize", serialize, true, benchmark::oN},
+  {"deserialize_warm", deserialize_warm, true, benchmark::oN},
+};
+
 bool offers(const Subject & subject, const Operation & operation)
 {
   const std::string name = operation.name;
@@ -225,6 +231,11 @@ void register_typesupport_cases(std::set<size_t> & baseline_octets)
     }
     for (size_t floats : subject.float_counts) {
       baseline_octets.insert(encoded_octets(subject, floats));
+    }
+  }
+  for (const Subject & subject : bound_subjects()) {
+    for (const Operation & operation : kBoundOperations) {
+      register_case(subject.binding, subject, operation);
     }
   }
 }

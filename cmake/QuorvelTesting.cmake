@@ -6,6 +6,16 @@
 # examples/test -> examples., standins/... -> standins.), unless the folder
 # sets QUORVEL_TEST_SUBSYSTEM itself.
 include_guard(GLOBAL)
+
+# quorvel_use_allocation_hook(<executable>): links the tests' allocation
+# hook into the executable, which exports its symbols so that the libraries
+# (and rosidl_runtime_c) bind rcutils_get_default_allocator to the hook's.
+# Also without BUILD_TESTING: the benchmarks use it.
+function(quorvel_use_allocation_hook target)
+  target_link_libraries(${target} PRIVATE qv_test_allocation_hook)
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+endfunction()
+
 if(NOT BUILD_TESTING)
   return()
 endif()
@@ -44,14 +54,6 @@ function(quorvel_add_gtest name)
   endif()
   quorvel_test_subsystem(subsystem)
   gtest_discover_tests(${name} TEST_PREFIX "${subsystem}." DISCOVERY_TIMEOUT 60)
-endfunction()
-
-# quorvel_use_allocation_hook(<executable>): links the tests' allocation
-# hook into the executable, which exports its symbols so that the libraries
-# (and rosidl_runtime_c) bind rcutils_get_default_allocator to the hook's.
-function(quorvel_use_allocation_hook target)
-  target_link_libraries(${target} PRIVATE qv_test_allocation_hook)
-  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
 endfunction()
 
 # quorvel_add_symbol_test(<library target> <expected symbols file>): the

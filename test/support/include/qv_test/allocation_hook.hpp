@@ -16,6 +16,11 @@
 // A call with another allocator state, or a release of a block it did not
 // hand out, aborts the process with a message.
 //
+// For the benchmarks, which want the counts but not the checks' own cost in
+// their timings: count_only() turns the checks off for good, an
+// UncountedScope pauses the counting, and a GuardedArena makes the blocks
+// handed out while it lives unreadable on demand.
+//
 // The binary must export its symbols (ENABLE_EXPORTS) so that the libraries
 // bind rcutils_get_default_allocator to this definition.
 #ifndef QV_TEST__ALLOCATION_HOOK_HPP_
@@ -79,6 +84,51 @@ public:
   static size_t null_deallocations();
   // The C allocator's calls since reset().
   static std::vector<AllocatorCall> log();
+
+  // Allocating calls (operator new; allocate, reallocate, zero_allocate)
+  // and releases of a block (operator delete, deallocate, both not of
+  // null), both sides, since the process started; not while an
+  // UncountedScope lives.
+  static size_t allocations();
+  static size_t releases();
+
+  // From now on, for the rest of the process, the hook only counts:
+  // allocations(), releases(), cpp_allocations(), cpp_releases() and
+  // calls() go on and live() stays exact, but blocks come straight from
+  // malloc, calloc and realloc (no fresh-byte fill, a reallocated block may
+  // stay in place), no C block's address is remembered (a foreign release is
+  // no longer caught), fail_nth, the log and the request sizes no longer
+  // apply, and no lock is taken, so that only one thread may allocate.
+  static void count_only();
+};
+
+// While one lives, allocations and releases are not counted (no calls, no
+// requests, no log; fail_nth's countdown waits), though live() stays
+// exact: for set-up work inside a measured loop.
+class UncountedScope
+{
+public:
+  UncountedScope();
+  ~UncountedScope();
+  UncountedScope(const UncountedScope &) = delete;
+  UncountedScope & operator=(const UncountedScope &) = delete;
+};
+
+// While one lives, every block of either side is carved from a private
+// region of `size` bytes (zero-filled pages, never reused; a block released
+// there stays mapped); protect() makes the whole region unreadable, so that
+// a later read of such a block faults, and a later allocation aborts the
+// process with a message. Meant for a
+// forked child that checks what a function touches, then exits. Only one at
+// a time, and not after count_only() (std::logic_error).
+class GuardedArena
+{
+public:
+  explicit GuardedArena(size_t size);
+  ~GuardedArena();
+  GuardedArena(const GuardedArena &) = delete;
+  GuardedArena & operator=(const GuardedArena &) = delete;
+  void protect();
 };
 
 // Counts the requests made while it lives, and the blocks it leaves live.
