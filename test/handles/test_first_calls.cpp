@@ -132,7 +132,7 @@ bool introspection_handle_complete(const rosidl_message_type_support_t * handle)
     if (!row.name_) {
       return false;
     }
-    if (row.type_id_ == Binding::type_id(qv::MemberKind::MESSAGE) &&
+    if (row.type_id_ == Binding::type_id(qv::Kind::MESSAGE) &&
       (!row.members_ || !introspection_handle_complete<Binding>(row.members_)))
     {
       return false;

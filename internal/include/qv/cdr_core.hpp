@@ -26,6 +26,7 @@
 #include "fastcdr/exceptions/Exception.h"
 #include "fastcdr/exceptions/NotEnoughMemoryException.h"
 #include "qv/descriptions.h"
+#include "qv/members.hpp"
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
 
 namespace qv
@@ -42,13 +43,7 @@ constexpr size_t kLengthWordWidth = sizeof(uint32_t);
 // the offset modulo this only.
 constexpr size_t kLargestAlignment = 8;
 
-// The member kinds of qv/descriptions.h (MESSAGE_SEQUENCE: an unbounded
-// sequence of nested messages).
-enum class Kind
-{
-  BOOL, INT8, UINT8, INT32, UINT32, FLOAT32,
-  STRING, FLOAT32_SEQUENCE, UINT8_ARRAY, MESSAGE, MESSAGE_SEQUENCE
-};
+using ::qv::Kind;
 
 // Padding in front of an item of `width` octets at `offset`.
 constexpr size_t padding(size_t offset, size_t width)
@@ -151,16 +146,8 @@ struct Field
   static constexpr size_t offset = member_offset;
 };
 
-template<class Pointer>
-struct MemberOf;
-template<class Record, class Member>
-struct MemberOf<Member Record::*>
-{
-  using type = Member;
-};
-
 template<class F>
-using MemberType = typename MemberOf<std::remove_cv_t<decltype(F::pointer)>>::type;
+using MemberType = MemberTypeOf<F::pointer>;
 
 // The members of a record in declaration order (the first parameter lets
 // the list be written with a leading comma before each member).
@@ -549,10 +536,5 @@ struct Walk
     static constexpr const char * names[] = { \
       QV_MEMBERS(PACKAGE, SUBFOLDER, TYPE, QV_CDR_FIELD_NAME) nullptr}; \
   };
-
-// The exported accessor of a type support's handle of a message or service
-// (KIND) (PACKAGE, SUBFOLDER, NAME), as ROS 2 names it for TYPESUPPORT.
-#define QV_HANDLE_FUNCTION(TYPESUPPORT, KIND, PACKAGE, SUBFOLDER, NAME) \
-  TYPESUPPORT ## __get_ ## KIND ## _type_support_handle__ ## PACKAGE ## __ ## SUBFOLDER ## __ ## NAME
 
 #endif  // QV__CDR_CORE_HPP_

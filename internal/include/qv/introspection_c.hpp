@@ -82,19 +82,20 @@ struct IntrospectionC
   using Members = rosidl_typesupport_introspection_c__MessageMembers;
   using ServiceMembers = rosidl_typesupport_introspection_c__ServiceMembers;
 
-  static constexpr uint8_t type_id(MemberKind kind)
+  static constexpr uint8_t type_id(Kind kind)
   {
     switch (kind) {
-      case MemberKind::BOOL: return rosidl_typesupport_introspection_c__ROS_TYPE_BOOLEAN;
-      case MemberKind::INT8: return rosidl_typesupport_introspection_c__ROS_TYPE_INT8;
-      case MemberKind::UINT8: return rosidl_typesupport_introspection_c__ROS_TYPE_UINT8;
-      case MemberKind::INT32: return rosidl_typesupport_introspection_c__ROS_TYPE_INT32;
-      case MemberKind::UINT32: return rosidl_typesupport_introspection_c__ROS_TYPE_UINT32;
-      case MemberKind::FLOAT32: return rosidl_typesupport_introspection_c__ROS_TYPE_FLOAT;
-      case MemberKind::STRING: return rosidl_typesupport_introspection_c__ROS_TYPE_STRING;
-      case MemberKind::FLOAT32_SEQUENCE: return rosidl_typesupport_introspection_c__ROS_TYPE_FLOAT;
-      case MemberKind::UINT8_ARRAY: return rosidl_typesupport_introspection_c__ROS_TYPE_UINT8;
-      case MemberKind::MESSAGE: return rosidl_typesupport_introspection_c__ROS_TYPE_MESSAGE;
+      case Kind::BOOL: return rosidl_typesupport_introspection_c__ROS_TYPE_BOOLEAN;
+      case Kind::INT8: return rosidl_typesupport_introspection_c__ROS_TYPE_INT8;
+      case Kind::UINT8: return rosidl_typesupport_introspection_c__ROS_TYPE_UINT8;
+      case Kind::INT32: return rosidl_typesupport_introspection_c__ROS_TYPE_INT32;
+      case Kind::UINT32: return rosidl_typesupport_introspection_c__ROS_TYPE_UINT32;
+      case Kind::FLOAT32: return rosidl_typesupport_introspection_c__ROS_TYPE_FLOAT;
+      case Kind::STRING: return rosidl_typesupport_introspection_c__ROS_TYPE_STRING;
+      case Kind::FLOAT32_SEQUENCE: return rosidl_typesupport_introspection_c__ROS_TYPE_FLOAT;
+      case Kind::UINT8_ARRAY: return rosidl_typesupport_introspection_c__ROS_TYPE_UINT8;
+      case Kind::MESSAGE:
+      case Kind::MESSAGE_SEQUENCE: return rosidl_typesupport_introspection_c__ROS_TYPE_MESSAGE;
     }
     return 0;
   }

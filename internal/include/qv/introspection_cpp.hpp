@@ -62,20 +62,21 @@ struct IntrospectionCpp
   using Members = ::rosidl_typesupport_introspection_cpp::MessageMembers;
   using ServiceMembers = ::rosidl_typesupport_introspection_cpp::ServiceMembers;
 
-  static constexpr uint8_t type_id(MemberKind kind)
+  static constexpr uint8_t type_id(Kind kind)
   {
     namespace ids = ::rosidl_typesupport_introspection_cpp;
     switch (kind) {
-      case MemberKind::BOOL: return ids::ROS_TYPE_BOOLEAN;
-      case MemberKind::INT8: return ids::ROS_TYPE_INT8;
-      case MemberKind::UINT8: return ids::ROS_TYPE_UINT8;
-      case MemberKind::INT32: return ids::ROS_TYPE_INT32;
-      case MemberKind::UINT32: return ids::ROS_TYPE_UINT32;
-      case MemberKind::FLOAT32: return ids::ROS_TYPE_FLOAT;
-      case MemberKind::STRING: return ids::ROS_TYPE_STRING;
-      case MemberKind::FLOAT32_SEQUENCE: return ids::ROS_TYPE_FLOAT;
-      case MemberKind::UINT8_ARRAY: return ids::ROS_TYPE_UINT8;
-      case MemberKind::MESSAGE: return ids::ROS_TYPE_MESSAGE;
+      case Kind::BOOL: return ids::ROS_TYPE_BOOLEAN;
+      case Kind::INT8: return ids::ROS_TYPE_INT8;
+      case Kind::UINT8: return ids::ROS_TYPE_UINT8;
+      case Kind::INT32: return ids::ROS_TYPE_INT32;
+      case Kind::UINT32: return ids::ROS_TYPE_UINT32;
+      case Kind::FLOAT32: return ids::ROS_TYPE_FLOAT;
+      case Kind::STRING: return ids::ROS_TYPE_STRING;
+      case Kind::FLOAT32_SEQUENCE: return ids::ROS_TYPE_FLOAT;
+      case Kind::UINT8_ARRAY: return ids::ROS_TYPE_UINT8;
+      case Kind::MESSAGE:
+      case Kind::MESSAGE_SEQUENCE: return ids::ROS_TYPE_MESSAGE;
     }
     return 0;
   }

@@ -20,24 +20,10 @@
 
 #include "qv/descriptions.h"
 #include "qv/handles.hpp"
+#include "qv/members.hpp"
 
 namespace qv
 {
-
-// The member kinds of qv/descriptions.h.
-enum class MemberKind
-{
-  BOOL, INT8, UINT8, INT32, UINT32, FLOAT32, STRING, FLOAT32_SEQUENCE, UINT8_ARRAY, MESSAGE
-};
-
-template<typename MemberPointer>
-struct MemberPointerTraits;
-
-template<typename Record, typename Field>
-struct MemberPointerTraits<Field Record::*>
-{
-  using FieldType = Field;
-};
 
 // The element count of a fixed-size array field: a C array or a std::array.
 template<typename Field>
@@ -50,18 +36,20 @@ constexpr size_t fixed_size_of()
   }
 }
 
-// The row of the member at MemberPointer, of kind Kind, in Binding. Rows of
+// The row of the member at MemberPointer, of kind `kind`, in Binding. Rows of
 // nested members call the nested type's accessor, so a row is built when
 // its table is first asked for, never at load time.
-template<typename Binding, MemberKind Kind, auto MemberPointer>
+template<typename Binding, Kind kind, auto MemberPointer>
 typename Binding::Member introspection_row(const char * name, size_t offset)
 {
-  using Field = typename MemberPointerTraits<decltype(MemberPointer)>::FieldType;
+  using Field = MemberTypeOf<MemberPointer>;
+  static_assert(kind != Kind::MESSAGE_SEQUENCE,
+    "rows of message sequences need element functions of their own: not written yet");
   typename Binding::Member row{};
   row.name_ = name;
-  row.type_id_ = Binding::type_id(Kind);
+  row.type_id_ = Binding::type_id(kind);
   row.offset_ = static_cast<uint32_t>(offset);
-  if constexpr (Kind == MemberKind::FLOAT32_SEQUENCE) {
+  if constexpr (kind == Kind::FLOAT32_SEQUENCE) {
     using Elements = typename Binding::template Elements<MemberPointer>;
     row.is_array_ = true;
     row.size_function = Elements::size;
@@ -70,10 +58,10 @@ typename Binding::Member introspection_row(const char * name, size_t offset)
     row.fetch_function = Elements::fetch;
     row.assign_function = Elements::assign;
     row.resize_function = Elements::resize;
-  } else if constexpr (Kind == MemberKind::UINT8_ARRAY) {
+  } else if constexpr (kind == Kind::UINT8_ARRAY) {
     row.is_array_ = true;
     row.array_size_ = fixed_size_of<Field>();
-  } else if constexpr (Kind == MemberKind::MESSAGE) {
+  } else if constexpr (kind == Kind::MESSAGE) {
     row.members_ = Binding::template nested_handle<Field>();
   }
   return row;
@@ -118,7 +106,7 @@ typename Binding::ServiceMembers introspection_service_table(
 // `Record` name the binding and the record type:
 //   static const Binding::Member rows[] = {QV_MEMBERS(p, s, T, QV_INTROSPECTION_ROW)};
 #define QV_INTROSPECTION_ROW(NAME, KIND, ARGUMENTS) \
-  ::qv::introspection_row<Binding, ::qv::MemberKind::KIND, &Record::NAME>( \
+  ::qv::introspection_row<Binding, ::qv::Kind::KIND, &Record::NAME>( \
     #NAME, offsetof(Record, NAME)),
 
 // The body of a message handle accessor of BINDING for (P, S, T), whose
