@@ -137,9 +137,9 @@ void fini_c_record(void * storage)
 }  // namespace qv
 
 #define QV_INTROSPECTION_C_MESSAGE_FUNCTION(P, S, T) \
-  rosidl_typesupport_introspection_c__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T
+  QV_HANDLE_FUNCTION(rosidl_typesupport_introspection_c, message, P, S, T)
 #define QV_INTROSPECTION_C_SERVICE_FUNCTION(P, S, T) \
-  rosidl_typesupport_introspection_c__get_service_type_support_handle__ ## P ## __ ## S ## __ ## T
+  QV_HANDLE_FUNCTION(rosidl_typesupport_introspection_c, service, P, S, T)
 
 // Rows of members of the C record type of (P, S, T) point at its handle.
 // Expand at global scope, where the type's C function is declared.

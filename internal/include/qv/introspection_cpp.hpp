@@ -114,9 +114,9 @@ void destroy_record(void * storage)
 
 // The exported C function that hands out the handle of (P, S, T).
 #define QV_INTROSPECTION_CPP_MESSAGE_FUNCTION(P, S, T) \
-  rosidl_typesupport_introspection_cpp__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T
+  QV_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, message, P, S, T)
 #define QV_INTROSPECTION_CPP_SERVICE_FUNCTION(P, S, T) \
-  rosidl_typesupport_introspection_cpp__get_service_type_support_handle__ ## P ## __ ## S ## __ ## T
+  QV_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, service, P, S, T)
 
 // The C function handing out the handle of (P, S, T), with its table made
 // from the type's description; INIT and FINI construct and destroy a record.
