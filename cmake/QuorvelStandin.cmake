@@ -8,6 +8,7 @@
 # (rosidl_typesupport_fastrtps_c, ...) keeps everything in its own folder.
 include_guard(GLOBAL)
 include(QuorvelLibrary)
+include(QuorvelWorkspacePackage)
 
 set(QUORVEL_BINDINGS
   rosidl_generator_c rosidl_generator_cpp
@@ -55,8 +56,11 @@ function(quorvel_standin_c_message_headers PACKAGE TYPE FILE)
 endfunction()
 
 # quorvel_standin_package(<package>): installs a CMake package config, as
-# the real package has, that loads the packages its libraries depend on.
+# the real package has, that loads the packages its libraries depend on, and
+# the package's ament index marker. QUORVEL_STANDIN_PACKAGES lists them all.
 function(quorvel_standin_package package)
+  quorvel_ament_index_package(${package})
+  set_property(GLOBAL APPEND PROPERTY QUORVEL_STANDIN_PACKAGES ${package})
   get_property(dependencies GLOBAL PROPERTY QUORVEL_STANDIN_DEPENDS_${package})
   if(dependencies)
     list(REMOVE_DUPLICATES dependencies)
