@@ -12,6 +12,8 @@ QUORVEL_DEBIAN_PACKAGES=(
   clang libclang-rt-14-dev
   # Tests, benchmarks, leak checks and benchmark plots.
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind gnuplot-nox
+  # The install tests read package.xml with Python's standard library.
+  python3
   # The example exchange's tests: pgrep finds a left-over server, tcpdump
   # shows that no packet leaves the loopback interface.
   procps tcpdump
