@@ -4,5 +4,6 @@
 #define QUORVEL__ACTION__DAROV_TASK_HPP_
 
 #include "quorvel/action/detail/darov_task__struct.hpp"
+#include "quorvel/action/detail/darov_task__traits.hpp"
 
 #endif  // QUORVEL__ACTION__DAROV_TASK_HPP_
