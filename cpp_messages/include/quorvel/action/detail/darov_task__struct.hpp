@@ -3,6 +3,11 @@
 /// types, one class template each over the container allocator (with an
 /// alias for std::allocator<void>), and its two services.
 ///
+/// Each record also has what ROS 2 C++ users expect of a message: the alias
+/// `Type`, a `_<member>_type` alias and a chaining setter `set__<member>()`
+/// per member, `operator!=`, and the pointer aliases (`SharedPtr`,
+/// `ConstSharedPtr`, `UniquePtr`, `UniquePtrWithDeleter<Deleter>`, ...).
+///
 /// Texts and the sequence start empty in every initialisation mode: their
 /// constructors allocate nothing. Nested records are constructed with the
 /// same mode. Equality compares every member; the type supports do not use it.
@@ -51,6 +56,9 @@ constexpr bool writes_members(rosidl_runtime_cpp::MessageInitialization init)
 template<class ContainerAllocator>
 struct DarovTask_Goal_
 {
+  /// This record type, as ROS 2 messages name it.
+  using Type = DarovTask_Goal_<ContainerAllocator>;
+
   /// Construct the record; `init` says whether numbers, flags and texts are written.
   explicit DarovTask_Goal_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
@@ -61,12 +69,15 @@ struct DarovTask_Goal_
     }
   }
 
+  using _uuid_type = detail::String<ContainerAllocator>;
   /// Identifier of the task, as text.
-  detail::String<ContainerAllocator> uuid;
+  _uuid_type uuid;
+  using _toilet_status_type = detail::String<ContainerAllocator>;
   /// Status text of the toilet that the task concerns.
-  detail::String<ContainerAllocator> toilet_status;
+  _toilet_status_type toilet_status;
+  using _arm2world_transform_type = detail::Vector<ContainerAllocator, float>;
   /// Transform from the arm frame to the world frame, as a flat list (any length).
-  detail::Vector<ContainerAllocator, float> arm2world_transform;
+  _arm2world_transform_type arm2world_transform;
 
   /// Whether every member equals the other record's.
   bool operator==(const DarovTask_Goal_ & other) const
@@ -74,12 +85,56 @@ struct DarovTask_Goal_
     return uuid == other.uuid && toilet_status == other.toilet_status &&
            arm2world_transform == other.arm2world_transform;
   }
+
+  /// Whether some member differs from the other record's: the negation of ==.
+  bool operator!=(const DarovTask_Goal_ & other) const
+  {
+    return !(*this == other);
+  }
+
+  /// Set `uuid` to `value`; returns this record, so that setters chain.
+  Type & set__uuid(const _uuid_type & value)
+  {
+    this->uuid = value;
+    return *this;
+  }
+
+  /// Set `toilet_status` to `value`; returns this record, so that setters chain.
+  Type & set__toilet_status(const _toilet_status_type & value)
+  {
+    this->toilet_status = value;
+    return *this;
+  }
+
+  /// Set `arm2world_transform` to `value`; returns this record, so that setters chain.
+  Type & set__arm2world_transform(const _arm2world_transform_type & value)
+  {
+    this->arm2world_transform = value;
+    return *this;
+  }
+
+  /// Pointers to records of this type, as ROS 2 messages name them.
+  using RawPtr = Type *;
+  using ConstRawPtr = const Type *;
+  using SharedPtr = std::shared_ptr<Type>;
+  using ConstSharedPtr = std::shared_ptr<const Type>;
+  template<typename Deleter = std::default_delete<Type>>
+  using UniquePtrWithDeleter = std::unique_ptr<Type, Deleter>;
+  using UniquePtr = UniquePtrWithDeleter<>;
+  template<typename Deleter = std::default_delete<Type>>
+  using ConstUniquePtrWithDeleter = std::unique_ptr<const Type, Deleter>;
+  using ConstUniquePtr = ConstUniquePtrWithDeleter<>;
+  using WeakPtr = std::weak_ptr<Type>;
+  using ConstWeakPtr = std::weak_ptr<const Type>;
 };
 
 /// The result of a DarovTask: how the task ended.
 template<class ContainerAllocator>
 struct DarovTask_Result_
 {
+  /// This record type, as ROS 2 messages name it.
+  using Type = DarovTask_Result_<ContainerAllocator>;
+
   /// Construct the record; `init` says whether numbers, flags and texts are written.
   explicit DarovTask_Result_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
@@ -90,22 +145,61 @@ struct DarovTask_Result_
     }
   }
 
+  using _status_type = int32_t;
   /// Outcome code of the task (the package defines no values).
-  int32_t status;
+  _status_type status;
+  using _errmsg_type = detail::String<ContainerAllocator>;
   /// Error message text.
-  detail::String<ContainerAllocator> errmsg;
+  _errmsg_type errmsg;
 
   /// Whether every member equals the other record's.
   bool operator==(const DarovTask_Result_ & other) const
   {
     return status == other.status && errmsg == other.errmsg;
   }
+
+  /// Whether some member differs from the other record's: the negation of ==.
+  bool operator!=(const DarovTask_Result_ & other) const
+  {
+    return !(*this == other);
+  }
+
+  /// Set `status` to `value`; returns this record, so that setters chain.
+  Type & set__status(const _status_type & value)
+  {
+    this->status = value;
+    return *this;
+  }
+
+  /// Set `errmsg` to `value`; returns this record, so that setters chain.
+  Type & set__errmsg(const _errmsg_type & value)
+  {
+    this->errmsg = value;
+    return *this;
+  }
+
+  /// Pointers to records of this type, as ROS 2 messages name them.
+  using RawPtr = Type *;
+  using ConstRawPtr = const Type *;
+  using SharedPtr = std::shared_ptr<Type>;
+  using ConstSharedPtr = std::shared_ptr<const Type>;
+  template<typename Deleter = std::default_delete<Type>>
+  using UniquePtrWithDeleter = std::unique_ptr<Type, Deleter>;
+  using UniquePtr = UniquePtrWithDeleter<>;
+  template<typename Deleter = std::default_delete<Type>>
+  using ConstUniquePtrWithDeleter = std::unique_ptr<const Type, Deleter>;
+  using ConstUniquePtr = ConstUniquePtrWithDeleter<>;
+  using WeakPtr = std::weak_ptr<Type>;
+  using ConstWeakPtr = std::weak_ptr<const Type>;
 };
 
 /// The feedback of a DarovTask: how far the running task has come.
 template<class ContainerAllocator>
 struct DarovTask_Feedback_
 {
+  /// This record type, as ROS 2 messages name it.
+  using Type = DarovTask_Feedback_<ContainerAllocator>;
+
   /// Construct the record; `init` says whether numbers, flags and texts are written.
   explicit DarovTask_Feedback_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
@@ -115,20 +209,51 @@ struct DarovTask_Feedback_
     }
   }
 
+  using _run_stage_type = int32_t;
   /// Stage that the running task has reached (the package defines no values).
-  int32_t run_stage;
+  _run_stage_type run_stage;
 
   /// Whether every member equals the other record's.
   bool operator==(const DarovTask_Feedback_ & other) const
   {
     return run_stage == other.run_stage;
   }
+
+  /// Whether some member differs from the other record's: the negation of ==.
+  bool operator!=(const DarovTask_Feedback_ & other) const
+  {
+    return !(*this == other);
+  }
+
+  /// Set `run_stage` to `value`; returns this record, so that setters chain.
+  Type & set__run_stage(const _run_stage_type & value)
+  {
+    this->run_stage = value;
+    return *this;
+  }
+
+  /// Pointers to records of this type, as ROS 2 messages name them.
+  using RawPtr = Type *;
+  using ConstRawPtr = const Type *;
+  using SharedPtr = std::shared_ptr<Type>;
+  using ConstSharedPtr = std::shared_ptr<const Type>;
+  template<typename Deleter = std::default_delete<Type>>
+  using UniquePtrWithDeleter = std::unique_ptr<Type, Deleter>;
+  using UniquePtr = UniquePtrWithDeleter<>;
+  template<typename Deleter = std::default_delete<Type>>
+  using ConstUniquePtrWithDeleter = std::unique_ptr<const Type, Deleter>;
+  using ConstUniquePtr = ConstUniquePtrWithDeleter<>;
+  using WeakPtr = std::weak_ptr<Type>;
+  using ConstWeakPtr = std::weak_ptr<const Type>;
 };
 
 /// The request of the action's goal service DarovTask_SendGoal.
 template<class ContainerAllocator>
 struct DarovTask_SendGoal_Request_
 {
+  /// This record type, as ROS 2 messages name it.
+  using Type = DarovTask_SendGoal_Request_<ContainerAllocator>;
+
   /// Construct the record; `init` says whether numbers, flags and texts are written.
   explicit DarovTask_SendGoal_Request_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
@@ -136,22 +261,61 @@ struct DarovTask_SendGoal_Request_
   {
   }
 
+  using _goal_id_type = unique_identifier_msgs::msg::UUID_<ContainerAllocator>;
   /// Identifier under which the client sends the goal.
-  unique_identifier_msgs::msg::UUID_<ContainerAllocator> goal_id;
+  _goal_id_type goal_id;
+  using _goal_type = DarovTask_Goal_<ContainerAllocator>;
   /// The goal itself.
-  DarovTask_Goal_<ContainerAllocator> goal;
+  _goal_type goal;
 
   /// Whether every member equals the other record's.
   bool operator==(const DarovTask_SendGoal_Request_ & other) const
   {
     return goal_id == other.goal_id && goal == other.goal;
   }
+
+  /// Whether some member differs from the other record's: the negation of ==.
+  bool operator!=(const DarovTask_SendGoal_Request_ & other) const
+  {
+    return !(*this == other);
+  }
+
+  /// Set `goal_id` to `value`; returns this record, so that setters chain.
+  Type & set__goal_id(const _goal_id_type & value)
+  {
+    this->goal_id = value;
+    return *this;
+  }
+
+  /// Set `goal` to `value`; returns this record, so that setters chain.
+  Type & set__goal(const _goal_type & value)
+  {
+    this->goal = value;
+    return *this;
+  }
+
+  /// Pointers to records of this type, as ROS 2 messages name them.
+  using RawPtr = Type *;
+  using ConstRawPtr = const Type *;
+  using SharedPtr = std::shared_ptr<Type>;
+  using ConstSharedPtr = std::shared_ptr<const Type>;
+  template<typename Deleter = std::default_delete<Type>>
+  using UniquePtrWithDeleter = std::unique_ptr<Type, Deleter>;
+  using UniquePtr = UniquePtrWithDeleter<>;
+  template<typename Deleter = std::default_delete<Type>>
+  using ConstUniquePtrWithDeleter = std::unique_ptr<const Type, Deleter>;
+  using ConstUniquePtr = ConstUniquePtrWithDeleter<>;
+  using WeakPtr = std::weak_ptr<Type>;
+  using ConstWeakPtr = std::weak_ptr<const Type>;
 };
 
 /// The response of the action's goal service DarovTask_SendGoal.
 template<class ContainerAllocator>
 struct DarovTask_SendGoal_Response_
 {
+  /// This record type, as ROS 2 messages name it.
+  using Type = DarovTask_SendGoal_Response_<ContainerAllocator>;
+
   /// Construct the record; `init` says whether numbers, flags and texts are written.
   explicit DarovTask_SendGoal_Response_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
@@ -162,22 +326,61 @@ struct DarovTask_SendGoal_Response_
     }
   }
 
+  using _accepted_type = bool;
   /// Whether the server accepted the goal.
-  bool accepted;
+  _accepted_type accepted;
+  using _stamp_type = builtin_interfaces::msg::Time_<ContainerAllocator>;
   /// When the server accepted the goal.
-  builtin_interfaces::msg::Time_<ContainerAllocator> stamp;
+  _stamp_type stamp;
 
   /// Whether every member equals the other record's.
   bool operator==(const DarovTask_SendGoal_Response_ & other) const
   {
     return accepted == other.accepted && stamp == other.stamp;
   }
+
+  /// Whether some member differs from the other record's: the negation of ==.
+  bool operator!=(const DarovTask_SendGoal_Response_ & other) const
+  {
+    return !(*this == other);
+  }
+
+  /// Set `accepted` to `value`; returns this record, so that setters chain.
+  Type & set__accepted(const _accepted_type & value)
+  {
+    this->accepted = value;
+    return *this;
+  }
+
+  /// Set `stamp` to `value`; returns this record, so that setters chain.
+  Type & set__stamp(const _stamp_type & value)
+  {
+    this->stamp = value;
+    return *this;
+  }
+
+  /// Pointers to records of this type, as ROS 2 messages name them.
+  using RawPtr = Type *;
+  using ConstRawPtr = const Type *;
+  using SharedPtr = std::shared_ptr<Type>;
+  using ConstSharedPtr = std::shared_ptr<const Type>;
+  template<typename Deleter = std::default_delete<Type>>
+  using UniquePtrWithDeleter = std::unique_ptr<Type, Deleter>;
+  using UniquePtr = UniquePtrWithDeleter<>;
+  template<typename Deleter = std::default_delete<Type>>
+  using ConstUniquePtrWithDeleter = std::unique_ptr<const Type, Deleter>;
+  using ConstUniquePtr = ConstUniquePtrWithDeleter<>;
+  using WeakPtr = std::weak_ptr<Type>;
+  using ConstWeakPtr = std::weak_ptr<const Type>;
 };
 
 /// The request of the action's result service DarovTask_GetResult.
 template<class ContainerAllocator>
 struct DarovTask_GetResult_Request_
 {
+  /// This record type, as ROS 2 messages name it.
+  using Type = DarovTask_GetResult_Request_<ContainerAllocator>;
+
   /// Construct the record; `init` says whether numbers, flags and texts are written.
   explicit DarovTask_GetResult_Request_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
@@ -185,20 +388,51 @@ struct DarovTask_GetResult_Request_
   {
   }
 
+  using _goal_id_type = unique_identifier_msgs::msg::UUID_<ContainerAllocator>;
   /// Identifier of the goal whose result is asked for.
-  unique_identifier_msgs::msg::UUID_<ContainerAllocator> goal_id;
+  _goal_id_type goal_id;
 
   /// Whether every member equals the other record's.
   bool operator==(const DarovTask_GetResult_Request_ & other) const
   {
     return goal_id == other.goal_id;
   }
+
+  /// Whether some member differs from the other record's: the negation of ==.
+  bool operator!=(const DarovTask_GetResult_Request_ & other) const
+  {
+    return !(*this == other);
+  }
+
+  /// Set `goal_id` to `value`; returns this record, so that setters chain.
+  Type & set__goal_id(const _goal_id_type & value)
+  {
+    this->goal_id = value;
+    return *this;
+  }
+
+  /// Pointers to records of this type, as ROS 2 messages name them.
+  using RawPtr = Type *;
+  using ConstRawPtr = const Type *;
+  using SharedPtr = std::shared_ptr<Type>;
+  using ConstSharedPtr = std::shared_ptr<const Type>;
+  template<typename Deleter = std::default_delete<Type>>
+  using UniquePtrWithDeleter = std::unique_ptr<Type, Deleter>;
+  using UniquePtr = UniquePtrWithDeleter<>;
+  template<typename Deleter = std::default_delete<Type>>
+  using ConstUniquePtrWithDeleter = std::unique_ptr<const Type, Deleter>;
+  using ConstUniquePtr = ConstUniquePtrWithDeleter<>;
+  using WeakPtr = std::weak_ptr<Type>;
+  using ConstWeakPtr = std::weak_ptr<const Type>;
 };
 
 /// The response of the action's result service DarovTask_GetResult.
 template<class ContainerAllocator>
 struct DarovTask_GetResult_Response_
 {
+  /// This record type, as ROS 2 messages name it.
+  using Type = DarovTask_GetResult_Response_<ContainerAllocator>;
+
   /// Construct the record; `init` says whether numbers, flags and texts are written.
   explicit DarovTask_GetResult_Response_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
@@ -209,22 +443,61 @@ struct DarovTask_GetResult_Response_
     }
   }
 
+  using _status_type = int8_t;
   /// Final status of the goal, a goal status code of action_msgs/GoalStatus.
-  int8_t status;
+  _status_type status;
+  using _result_type = DarovTask_Result_<ContainerAllocator>;
   /// The result of the task.
-  DarovTask_Result_<ContainerAllocator> result;
+  _result_type result;
 
   /// Whether every member equals the other record's.
   bool operator==(const DarovTask_GetResult_Response_ & other) const
   {
     return status == other.status && result == other.result;
   }
+
+  /// Whether some member differs from the other record's: the negation of ==.
+  bool operator!=(const DarovTask_GetResult_Response_ & other) const
+  {
+    return !(*this == other);
+  }
+
+  /// Set `status` to `value`; returns this record, so that setters chain.
+  Type & set__status(const _status_type & value)
+  {
+    this->status = value;
+    return *this;
+  }
+
+  /// Set `result` to `value`; returns this record, so that setters chain.
+  Type & set__result(const _result_type & value)
+  {
+    this->result = value;
+    return *this;
+  }
+
+  /// Pointers to records of this type, as ROS 2 messages name them.
+  using RawPtr = Type *;
+  using ConstRawPtr = const Type *;
+  using SharedPtr = std::shared_ptr<Type>;
+  using ConstSharedPtr = std::shared_ptr<const Type>;
+  template<typename Deleter = std::default_delete<Type>>
+  using UniquePtrWithDeleter = std::unique_ptr<Type, Deleter>;
+  using UniquePtr = UniquePtrWithDeleter<>;
+  template<typename Deleter = std::default_delete<Type>>
+  using ConstUniquePtrWithDeleter = std::unique_ptr<const Type, Deleter>;
+  using ConstUniquePtr = ConstUniquePtrWithDeleter<>;
+  using WeakPtr = std::weak_ptr<Type>;
+  using ConstWeakPtr = std::weak_ptr<const Type>;
 };
 
 /// The message of the action's feedback topic.
 template<class ContainerAllocator>
 struct DarovTask_FeedbackMessage_
 {
+  /// This record type, as ROS 2 messages name it.
+  using Type = DarovTask_FeedbackMessage_<ContainerAllocator>;
+
   /// Construct the record; `init` says whether numbers, flags and texts are written.
   explicit DarovTask_FeedbackMessage_(
     rosidl_runtime_cpp::MessageInitialization init = rosidl_runtime_cpp::MessageInitialization::ALL)
@@ -232,16 +505,52 @@ struct DarovTask_FeedbackMessage_
   {
   }
 
+  using _goal_id_type = unique_identifier_msgs::msg::UUID_<ContainerAllocator>;
   /// Identifier of the goal that the feedback is about.
-  unique_identifier_msgs::msg::UUID_<ContainerAllocator> goal_id;
+  _goal_id_type goal_id;
+  using _feedback_type = DarovTask_Feedback_<ContainerAllocator>;
   /// The feedback itself.
-  DarovTask_Feedback_<ContainerAllocator> feedback;
+  _feedback_type feedback;
 
   /// Whether every member equals the other record's.
   bool operator==(const DarovTask_FeedbackMessage_ & other) const
   {
     return goal_id == other.goal_id && feedback == other.feedback;
   }
+
+  /// Whether some member differs from the other record's: the negation of ==.
+  bool operator!=(const DarovTask_FeedbackMessage_ & other) const
+  {
+    return !(*this == other);
+  }
+
+  /// Set `goal_id` to `value`; returns this record, so that setters chain.
+  Type & set__goal_id(const _goal_id_type & value)
+  {
+    this->goal_id = value;
+    return *this;
+  }
+
+  /// Set `feedback` to `value`; returns this record, so that setters chain.
+  Type & set__feedback(const _feedback_type & value)
+  {
+    this->feedback = value;
+    return *this;
+  }
+
+  /// Pointers to records of this type, as ROS 2 messages name them.
+  using RawPtr = Type *;
+  using ConstRawPtr = const Type *;
+  using SharedPtr = std::shared_ptr<Type>;
+  using ConstSharedPtr = std::shared_ptr<const Type>;
+  template<typename Deleter = std::default_delete<Type>>
+  using UniquePtrWithDeleter = std::unique_ptr<Type, Deleter>;
+  using UniquePtr = UniquePtrWithDeleter<>;
+  template<typename Deleter = std::default_delete<Type>>
+  using ConstUniquePtrWithDeleter = std::unique_ptr<const Type, Deleter>;
+  using ConstUniquePtr = ConstUniquePtrWithDeleter<>;
+  using WeakPtr = std::weak_ptr<Type>;
+  using ConstWeakPtr = std::weak_ptr<const Type>;
 };
 
 /// The records with the standard allocator.
