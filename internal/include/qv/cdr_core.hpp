@@ -23,7 +23,6 @@
 #include <utility>
 
 #include "fastcdr/Cdr.h"
-#include "fastcdr/exceptions/Exception.h"
 #include "fastcdr/exceptions/NotEnoughMemoryException.h"
 #include "qv/descriptions.h"
 #include "qv/members.hpp"
@@ -292,37 +291,16 @@ struct Rule<Kind::STRING, Binding, Member>
   }
 };
 
-// Count, then the elements; both aligned to 4 (a float's width).
-// Binding::kRewindFailedElements: whether a write that fails inside the
-// elements puts the stream back before the count. Binding::read_floats
-// stores the received elements.
+// Count, then the elements; both aligned to 4 (a float's width). The
+// binding writes them (Binding::write_floats: where the stream stands after
+// a failed write differs between the bindings) and stores the received
+// ones (Binding::read_floats).
 template<class Binding, class Member>
 struct Rule<Kind::FLOAT32_SEQUENCE, Binding, Member>
 {
   static bool write(Cdr & cdr, const Member & sequence)
   {
-    const float * elements = Binding::elements(sequence);
-    const size_t count = Binding::count(sequence);
-    if constexpr (Binding::kRewindFailedElements) {
-      Cdr::state count_start(cdr);
-      cdr.serialize(static_cast<uint32_t>(count));
-      try {
-        write_elements(cdr, elements, count);
-      } catch (eprosima::fastcdr::exception::Exception & failure) {
-        cdr.setState(count_start);
-        failure.raise();
-      }
-    } else {
-      cdr.serialize(static_cast<uint32_t>(count));
-      write_elements(cdr, elements, count);
-    }
-    return true;
-  }
-  static void write_elements(Cdr & cdr, const float * elements, size_t count)
-  {
-    if (count > 0) {
-      cdr.serializeArray(elements, count);
-    }
+    return Binding::write_floats(cdr, sequence);
   }
   static bool read(Cdr & cdr, Member & sequence, const char * field)
   {

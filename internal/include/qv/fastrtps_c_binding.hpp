@@ -46,9 +46,6 @@ using cdr::Cdr;
 
 struct Storage
 {
-  // A write that fails inside the elements leaves the count in the stream.
-  static constexpr bool kRewindFailedElements = false;
-
   // A string without a buffer is refused like one without its NUL, rather
   // than read through a null pointer.
   static const char * text_to_write(const rosidl_runtime_c__String & string)
@@ -83,6 +80,17 @@ struct Storage
   static auto elements(Sequence & sequence) {return sequence.data;}
   template<class Sequence>
   static size_t count(const Sequence & sequence) {return sequence.size;}
+
+  // The count, then the elements; a write that fails inside the elements
+  // leaves the count in the stream.
+  static bool write_floats(Cdr & cdr, const rosidl_runtime_c__float__Sequence & sequence)
+  {
+    cdr.serialize(static_cast<uint32_t>(sequence.size));
+    if (sequence.size > 0) {
+      cdr.serializeArray(sequence.data, sequence.size);
+    }
+    return true;
+  }
 
   // The array is re-created on every read, also for an unchanged count (a
   // count of 0 leaves no storage at all), once the stream has been found to

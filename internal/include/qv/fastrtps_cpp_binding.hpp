@@ -25,10 +25,6 @@ using cdr::Cdr;
 
 struct Storage
 {
-  // Fast-CDR's own sequence writer puts the stream back to the count when
-  // the elements do not fit.
-  static constexpr bool kRewindFailedElements = true;
-
   // Straight from the record's buffer; a NUL inside ends the text on the
   // wire, as in every other binding.
   template<class String>
@@ -51,6 +47,14 @@ struct Storage
   template<class Vector>
   static size_t count(const Vector & vector) {return vector.size();}
 
+  // Fast-CDR's own sequence writer: the count, then the elements; when
+  // the elements do not fit it puts the stream back to the count.
+  template<class Vector>
+  static bool write_floats(Cdr & cdr, const Vector & vector)
+  {
+    cdr.serialize(vector);
+    return true;
+  }
   // Fast-CDR's sequence reader: a count of 0 clears the vector and keeps
   // its storage; a count beyond the octets left throws before the vector
   // changes; the vector is resized in place; any failure puts the stream
