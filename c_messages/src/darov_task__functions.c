@@ -18,10 +18,6 @@
 #include "qv/record_ops.h"
 #include "unique_identifier_msgs/msg/uuid.h"
 
-// The public declarations give every function its visibility; the
-// definitions say it again.
-#define QV_EXPORT __attribute__((visibility("default")))
-
 // Members of another package's type go through that package's functions.
 QV_DEFINE_VALUE_OPS(unique_identifier_msgs__msg__UUID)
 QV_DEFINE_VALUE_OPS(builtin_interfaces__msg__Time)
@@ -51,5 +47,5 @@ QV_QUORVEL_MESSAGES(QV_CHECK_RECORD)
 
 // The member table of each record and its twelve functions.
 #define QV_DEFINE_FUNCTIONS(PACKAGE, SUBFOLDER, TYPE) \
-  QV_DEFINE_DESCRIBED_FUNCTIONS(QV_EXPORT, PACKAGE, SUBFOLDER, TYPE)
+  QV_DEFINE_DESCRIBED_FUNCTIONS(ROSIDL_GENERATOR_C_PUBLIC_quorvel, PACKAGE, SUBFOLDER, TYPE)
 QV_QUORVEL_MESSAGES(QV_DEFINE_FUNCTIONS)
