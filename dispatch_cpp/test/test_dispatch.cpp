@@ -1,0 +1,205 @@
+// The C++ dispatch handles resolved the way rmw implementations resolve
+// them: through rosidl_runtime_c's lookup by identifier, on the handle and
+// on a copy of it (rclcpp keeps handles by value). The concrete libraries
+// are found by file name on the search path the test runs with.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "quorvel/action/darov_task.hpp"
+#include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
+#include "qv/descriptions.h"
+#include "qv/members.hpp"
+#include "rcutils/error_handling.h"
+#include "rosidl_typesupport_cpp/identifier.hpp"
+#include "rosidl_typesupport_cpp/message_type_support_dispatch.hpp"
+#include "rosidl_typesupport_cpp/service_type_support_dispatch.hpp"
+#include "rosidl_typesupport_cpp/type_support_map.h"
+#include "rosidl_typesupport_fastrtps_cpp/identifier.hpp"
+#include "rosidl_typesupport_introspection_cpp/identifier.hpp"
+
+namespace
+{
+
+// One handle: its two accessors and the concrete handles it must lead to.
+template<typename Handle>
+struct DispatchCase
+{
+  std::string name;
+  const Handle * (*c_accessor)();
+  const Handle * (*template_accessor)();
+  const Handle * (*fastrtps_cpp)();
+  const Handle * (*introspection_cpp)();
+};
+
+#define MESSAGE_CASE(P, S, T) \
+  DispatchCase<rosidl_message_type_support_t>{#T, \
+    &QV_HANDLE_FUNCTION(rosidl_typesupport_cpp, message, P, S, T), \
+    &rosidl_typesupport_cpp::get_message_type_support_handle<::P::S::T>, \
+    &QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, message, P, S, T), \
+    &QV_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, message, P, S, T)},
+#define SERVICE_CASE(P, S, T) \
+  DispatchCase<rosidl_service_type_support_t>{#T, \
+    &QV_HANDLE_FUNCTION(rosidl_typesupport_cpp, service, P, S, T), \
+    &rosidl_typesupport_cpp::get_service_type_support_handle<::P::S::T>, \
+    &QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, service, P, S, T), \
+    &QV_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, service, P, S, T)},
+
+const std::vector<DispatchCase<rosidl_message_type_support_t>> message_cases = {
+  QV_QUORVEL_MESSAGES(MESSAGE_CASE)
+};
+const std::vector<DispatchCase<rosidl_service_type_support_t>> service_cases = {
+  QV_QUORVEL_SERVICES(SERVICE_CASE)
+};
+
+// rosidl_runtime_c's lookup, the one rmw implementations call.
+const rosidl_message_type_support_t * lookup(
+  const rosidl_message_type_support_t * handle, const char * identifier)
+{
+  return get_message_typesupport_handle(handle, identifier);
+}
+
+const rosidl_service_type_support_t * lookup(
+  const rosidl_service_type_support_t * handle, const char * identifier)
+{
+  return get_service_typesupport_handle(handle, identifier);
+}
+
+// The identifiers a C++ handle must refuse: the C type supports' (a C
+// handle would read a C++ record as a C one) and one nobody offers.
+const char * const refused_identifiers[] = {
+  "rosidl_typesupport_fastrtps_c", "rosidl_typesupport_introspection_c",
+  "rosidl_typesupport_c", "no_such_typesupport", "",
+};
+
+template<typename Handle>
+void expect_resolution(const Handle * handle, const DispatchCase<Handle> & c)
+{
+  rcutils_reset_error();
+  EXPECT_EQ(lookup(handle, rosidl_typesupport_fastrtps_cpp::typesupport_identifier),
+    c.fastrtps_cpp()) << rcutils_get_error_string().str;
+  EXPECT_EQ(lookup(handle, rosidl_typesupport_introspection_cpp::typesupport_identifier),
+    c.introspection_cpp()) << rcutils_get_error_string().str;
+  // Asked again: the same handles from the libraries already loaded.
+  EXPECT_EQ(lookup(handle, "rosidl_typesupport_fastrtps_cpp"), c.fastrtps_cpp());
+  EXPECT_EQ(lookup(handle, "rosidl_typesupport_introspection_cpp"), c.introspection_cpp());
+  EXPECT_FALSE(rcutils_error_is_set()) << rcutils_get_error_string().str;
+
+  for (const char * identifier : refused_identifiers) {
+    SCOPED_TRACE(std::string("identifier '") + identifier + "'");
+    EXPECT_EQ(lookup(handle, identifier), nullptr);
+    EXPECT_TRUE(rcutils_error_is_set());
+    rcutils_reset_error();
+  }
+}
+
+template<typename Handle>
+void check_cases(const std::vector<DispatchCase<Handle>> & cases)
+{
+  for (const auto & c : cases) {
+    SCOPED_TRACE(c.name);
+    const Handle * handle = c.c_accessor();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(c.template_accessor(), handle);
+    EXPECT_EQ(c.c_accessor(), handle);
+    // Compared by address, as rmw implementations compare identifiers.
+    EXPECT_EQ(handle->typesupport_identifier, rosidl_typesupport_cpp::typesupport_identifier);
+    EXPECT_EQ(lookup(handle, rosidl_typesupport_cpp::typesupport_identifier), handle);
+    {
+      SCOPED_TRACE("the handle");
+      expect_resolution(handle, c);
+    }
+    {
+      SCOPED_TRACE("a copy of the handle");
+      const Handle copy = *handle;
+      expect_resolution(&copy, c);
+      EXPECT_EQ(lookup(&copy, rosidl_typesupport_cpp::typesupport_identifier), &copy);
+    }
+  }
+}
+
+TEST(DispatchCpp, MessageHandlesResolveToTheConcreteCppTypeSupportsOnly)
+{
+  check_cases(message_cases);
+}
+
+TEST(DispatchCpp, ServiceHandlesResolveToTheConcreteCppTypeSupportsOnly)
+{
+  check_cases(service_cases);
+}
+
+TEST(DispatchCpp, EveryHandleHasAMapOfItsOwn)
+{
+  std::vector<const type_support_map_t *> seen;
+  for (const auto & c : message_cases) {
+    seen.push_back(static_cast<const type_support_map_t *>(c.c_accessor()->data));
+  }
+  for (const auto & c : service_cases) {
+    seen.push_back(static_cast<const type_support_map_t *>(c.c_accessor()->data));
+  }
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_STREQ(seen[i]->package_name, "quorvel");
+    for (size_t j = 0; j < i; ++j) {
+      EXPECT_NE(seen[i]->data, seen[j]->data) << i << " and " << j << " share their slots";
+    }
+  }
+}
+
+// The lookup itself, on maps made for the case.
+TEST(TypeSupportCppLookup, MissingLibraryGivesNullAndKeepsNothing)
+{
+  const char * const identifiers[] = {"rosidl_typesupport_fastrtps_cpp"};
+  const char * const symbols[] = {
+    "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__no_such_package__msg__None"};
+  void * slots[1] = {nullptr};
+  const type_support_map_t map = {1, "no_such_package", identifiers, symbols, slots};
+  const rosidl_message_type_support_t handle = {rosidl_typesupport_cpp::typesupport_identifier,
+    &map, &rosidl_typesupport_cpp::get_message_typesupport_handle_function};
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    rcutils_reset_error();
+    EXPECT_EQ(handle.func(&handle, "rosidl_typesupport_fastrtps_cpp"), nullptr);
+    EXPECT_EQ(slots[0], nullptr);
+    EXPECT_TRUE(rcutils_error_is_set());
+  }
+  rcutils_reset_error();
+}
+
+TEST(TypeSupportCppLookup, MissingFunctionGivesNull)
+{
+  // The package's own FastRTPS library, asked for a function it lacks.
+  const char * const identifiers[] = {"rosidl_typesupport_fastrtps_cpp"};
+  const char * const symbols[] = {
+    "rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__quorvel__action__None"};
+  void * slots[1] = {nullptr};
+  const type_support_map_t map = {1, "quorvel", identifiers, symbols, slots};
+  const rosidl_service_type_support_t handle = {rosidl_typesupport_cpp::typesupport_identifier,
+    &map, &rosidl_typesupport_cpp::get_service_typesupport_handle_function};
+
+  rcutils_reset_error();
+  EXPECT_EQ(handle.func(&handle, "rosidl_typesupport_fastrtps_cpp"), nullptr);
+  EXPECT_TRUE(rcutils_error_is_set());
+  EXPECT_NE(std::string(rcutils_get_error_string().str).find(symbols[0]), std::string::npos)
+    << rcutils_get_error_string().str;
+  rcutils_reset_error();
+}
+
+TEST(TypeSupportCppLookup, NoHandleOrNoIdentifierGivesNull)
+{
+  const rosidl_message_type_support_t * handle =
+    rosidl_typesupport_cpp::get_message_type_support_handle<quorvel::action::DarovTask_Goal>();
+  rcutils_reset_error();
+  EXPECT_EQ(rosidl_typesupport_cpp::get_message_typesupport_handle_function(nullptr,
+    "rosidl_typesupport_fastrtps_cpp"), nullptr);
+  EXPECT_TRUE(rcutils_error_is_set());
+  rcutils_reset_error();
+  EXPECT_EQ(rosidl_typesupport_cpp::get_message_typesupport_handle_function(handle, nullptr),
+    nullptr);
+  EXPECT_TRUE(rcutils_error_is_set());
+  rcutils_reset_error();
+}
+
+}  // namespace
