@@ -1,8 +1,8 @@
 // Handles built on their first call (qv/handles.hpp): when many threads make
 // the first calls of a process together, every thread gets the same record,
 // and sees it complete. Checked for the idiom itself and for each library
-// kind that uses it: the C and C++ introspection tables and the C dispatch
-// handles. Each test is meant to run alone in its own process (and under
+// kind that uses it: the C and C++ introspection tables and the C and C++
+// dispatch handles. Each test is meant to run alone in its own process (and under
 // ThreadSanitizer in CI), so that its calls are the process's first.
 //
 // The FastRTPS C and C++ handles are checked here too.
@@ -20,6 +20,7 @@
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_c.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
+#include "quorvel/action/detail/darov_task__type_support.hpp"
 
 #include "qv/introspection_c.hpp"
 #include "qv/introspection_cpp.hpp"
@@ -29,6 +30,7 @@
 #include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
 #include "rosidl_typesupport_c/identifier.h"
 #include "rosidl_typesupport_c/type_support_map.h"
+#include "rosidl_typesupport_cpp/identifier.hpp"
 
 namespace
 {
@@ -204,14 +206,14 @@ TEST(IntrospectionCpp, ConcurrentFirstCallsSeeCompleteTables)
   });
 }
 
-// A complete dispatch handle: its identifier, its map of both concrete
-// type supports, with the slots rosidl_typesupport_c fills.
-template<typename Handle>
+// A complete dispatch handle of the dispatch type support `identifier`: its
+// identifier, its map of both concrete type supports, with the slots that
+// type support fills (rosidl_typesupport_c's and rosidl_typesupport_cpp's
+// maps are laid out alike).
+template<typename Handle, const char * const & identifier = rosidl_typesupport_c__typesupport_identifier>
 bool dispatch_handle_complete(const Handle * handle)
 {
-  if (handle->typesupport_identifier != rosidl_typesupport_c__typesupport_identifier ||
-    !handle->func || !handle->data)
-  {
+  if (handle->typesupport_identifier != identifier || !handle->func || !handle->data) {
     return false;
   }
   const auto * map = static_cast<const type_support_map_t *>(handle->data);
@@ -245,6 +247,29 @@ bool action_complete(const void * record)
   dispatch_call(#T, &rosidl_typesupport_c__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T),
 #define DISPATCH_SERVICE_CALL(P, S, T) \
   dispatch_call(#T, &rosidl_typesupport_c__get_service_type_support_handle__ ## P ## __ ## S ## __ ## T),
+
+#define DISPATCH_CPP_MESSAGE_CALL(P, S, T) \
+  first_call<rosidl_message_type_support_t, \
+    dispatch_handle_complete<rosidl_message_type_support_t, rosidl_typesupport_cpp::typesupport_identifier>>( \
+    #T, &rosidl_typesupport_cpp__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T), \
+  first_call<rosidl_message_type_support_t, \
+    dispatch_handle_complete<rosidl_message_type_support_t, rosidl_typesupport_cpp::typesupport_identifier>>( \
+    #T " (template)", &rosidl_typesupport_cpp::get_message_type_support_handle<::P::S::T>),
+#define DISPATCH_CPP_SERVICE_CALL(P, S, T) \
+  first_call<rosidl_service_type_support_t, \
+    dispatch_handle_complete<rosidl_service_type_support_t, rosidl_typesupport_cpp::typesupport_identifier>>( \
+    #T, &rosidl_typesupport_cpp__get_service_type_support_handle__ ## P ## __ ## S ## __ ## T), \
+  first_call<rosidl_service_type_support_t, \
+    dispatch_handle_complete<rosidl_service_type_support_t, rosidl_typesupport_cpp::typesupport_identifier>>( \
+    #T " (template)", &rosidl_typesupport_cpp::get_service_type_support_handle<::P::S::T>),
+
+TEST(DispatchCpp, ConcurrentFirstCallsSeeCompleteHandles)
+{
+  expect_first_calls_agree({
+    QV_QUORVEL_MESSAGES(DISPATCH_CPP_MESSAGE_CALL)
+    QV_QUORVEL_SERVICES(DISPATCH_CPP_SERVICE_CALL)
+  });
+}
 
 TEST(DispatchC, ConcurrentFirstCallsSeeCompleteHandles)
 {
