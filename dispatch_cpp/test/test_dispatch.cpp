@@ -147,43 +147,49 @@ TEST(DispatchCpp, EveryHandleHasAMapOfItsOwn)
   }
 }
 
-// The lookup itself, on maps made for the case.
-TEST(TypeSupportCppLookup, MissingLibraryGivesNullAndKeepsNothing)
+// The lookup itself, on one-entry maps made for the case: a library or a
+// function that is not there gives null with a message naming it, and
+// keeps no library that failed to load (a later lookup tries again).
+struct MissingCase
 {
-  const char * const identifiers[] = {"rosidl_typesupport_fastrtps_cpp"};
-  const char * const symbols[] = {
-    "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__no_such_package__msg__None"};
-  void * slots[1] = {nullptr};
-  const type_support_map_t map = {1, "no_such_package", identifiers, symbols, slots};
-  const rosidl_message_type_support_t handle = {rosidl_typesupport_cpp::typesupport_identifier,
-    &map, &rosidl_typesupport_cpp::get_message_typesupport_handle_function};
+  const char * what;
+  const char * package;
+  const char * symbol;
+  const char * named_in_message;
+  bool library_loads;
+  // The map's slot; it outlives the test, as a map's slots do.
+  void * slot[1];
+};
 
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    SCOPED_TRACE(attempt);
-    rcutils_reset_error();
-    EXPECT_EQ(handle.func(&handle, "rosidl_typesupport_fastrtps_cpp"), nullptr);
-    EXPECT_EQ(slots[0], nullptr);
-    EXPECT_TRUE(rcutils_error_is_set());
+MissingCase missing_cases[] = {
+  {"library", "no_such_package",
+    "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__no_such_package__msg__None",
+    "libno_such_package__rosidl_typesupport_fastrtps_cpp.so", false, {}},
+  {"function", "quorvel",
+    "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quorvel__action__None",
+    "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quorvel__action__None",
+    true, {}},
+};
+
+TEST(TypeSupportCppLookup, MissingLibraryOrFunctionGivesNull)
+{
+  for (auto & c : missing_cases) {
+    SCOPED_TRACE(c.what);
+    const char * const identifiers[] = {"rosidl_typesupport_fastrtps_cpp"};
+    const char * const symbols[] = {c.symbol};
+    const type_support_map_t map = {1, c.package, identifiers, symbols, c.slot};
+    const rosidl_message_type_support_t handle = {rosidl_typesupport_cpp::typesupport_identifier,
+      &map, &rosidl_typesupport_cpp::get_message_typesupport_handle_function};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      SCOPED_TRACE(attempt);
+      rcutils_reset_error();
+      EXPECT_EQ(handle.func(&handle, "rosidl_typesupport_fastrtps_cpp"), nullptr);
+      ASSERT_TRUE(rcutils_error_is_set());
+      const std::string message = rcutils_get_error_string().str;
+      EXPECT_NE(message.find(c.named_in_message), std::string::npos) << message;
+      EXPECT_EQ(c.slot[0] != nullptr, c.library_loads);
+    }
   }
-  rcutils_reset_error();
-}
-
-TEST(TypeSupportCppLookup, MissingFunctionGivesNull)
-{
-  // The package's own FastRTPS library, asked for a function it lacks.
-  const char * const identifiers[] = {"rosidl_typesupport_fastrtps_cpp"};
-  const char * const symbols[] = {
-    "rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__quorvel__action__None"};
-  void * slots[1] = {nullptr};
-  const type_support_map_t map = {1, "quorvel", identifiers, symbols, slots};
-  const rosidl_service_type_support_t handle = {rosidl_typesupport_cpp::typesupport_identifier,
-    &map, &rosidl_typesupport_cpp::get_service_typesupport_handle_function};
-
-  rcutils_reset_error();
-  EXPECT_EQ(handle.func(&handle, "rosidl_typesupport_fastrtps_cpp"), nullptr);
-  EXPECT_TRUE(rcutils_error_is_set());
-  EXPECT_NE(std::string(rcutils_get_error_string().str).find(symbols[0]), std::string::npos)
-    << rcutils_get_error_string().str;
   rcutils_reset_error();
 }
 

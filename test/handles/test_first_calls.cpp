@@ -248,20 +248,16 @@ bool action_complete(const void * record)
 #define DISPATCH_SERVICE_CALL(P, S, T) \
   dispatch_call(#T, &rosidl_typesupport_c__get_service_type_support_handle__ ## P ## __ ## S ## __ ## T),
 
-#define DISPATCH_CPP_MESSAGE_CALL(P, S, T) \
-  first_call<rosidl_message_type_support_t, \
-    dispatch_handle_complete<rosidl_message_type_support_t, rosidl_typesupport_cpp::typesupport_identifier>>( \
-    #T, &rosidl_typesupport_cpp__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T), \
-  first_call<rosidl_message_type_support_t, \
-    dispatch_handle_complete<rosidl_message_type_support_t, rosidl_typesupport_cpp::typesupport_identifier>>( \
-    #T " (template)", &rosidl_typesupport_cpp::get_message_type_support_handle<::P::S::T>),
-#define DISPATCH_CPP_SERVICE_CALL(P, S, T) \
-  first_call<rosidl_service_type_support_t, \
-    dispatch_handle_complete<rosidl_service_type_support_t, rosidl_typesupport_cpp::typesupport_identifier>>( \
-    #T, &rosidl_typesupport_cpp__get_service_type_support_handle__ ## P ## __ ## S ## __ ## T), \
-  first_call<rosidl_service_type_support_t, \
-    dispatch_handle_complete<rosidl_service_type_support_t, rosidl_typesupport_cpp::typesupport_identifier>>( \
-    #T " (template)", &rosidl_typesupport_cpp::get_service_type_support_handle<::P::S::T>),
+// Both accessors of a C++ dispatch handle (KIND message or service).
+#define DISPATCH_CPP_CALLS(KIND, P, S, T) \
+  first_call<rosidl_ ## KIND ## _type_support_t, dispatch_handle_complete< \
+      rosidl_ ## KIND ## _type_support_t, rosidl_typesupport_cpp::typesupport_identifier>>( \
+    #T, &rosidl_typesupport_cpp__get_ ## KIND ## _type_support_handle__ ## P ## __ ## S ## __ ## T), \
+  first_call<rosidl_ ## KIND ## _type_support_t, dispatch_handle_complete< \
+      rosidl_ ## KIND ## _type_support_t, rosidl_typesupport_cpp::typesupport_identifier>>( \
+    #T " (template)", &rosidl_typesupport_cpp::get_ ## KIND ## _type_support_handle<::P::S::T>),
+#define DISPATCH_CPP_MESSAGE_CALL(P, S, T) DISPATCH_CPP_CALLS(message, P, S, T)
+#define DISPATCH_CPP_SERVICE_CALL(P, S, T) DISPATCH_CPP_CALLS(service, P, S, T)
 
 TEST(DispatchCpp, ConcurrentFirstCallsSeeCompleteHandles)
 {
