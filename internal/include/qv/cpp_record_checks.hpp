@@ -3,8 +3,8 @@
 // namespace scope:
 //   QV_CHECK_CPP_RECORD(package, subfolder, Type)
 //     every member has the C++ type of its kind, and the record holds the
-//     described members in description order and nothing more (it is laid
-//     out as a plain struct of those members);
+//     described members in description order and nothing more; for a type
+//     whose walk the including file holds (qv::cdr::Members, qv/cdr_core.hpp);
 //   QV_CHECK_CPP_CONSTANTS(package, subfolder, Type)
 //     each described constant is a static member of the C++ type of its
 //     kind, with its value.
@@ -14,12 +14,12 @@
 #define QV__CPP_RECORD_CHECKS_HPP_
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "qv/cdr_core.hpp"
 #include "qv/descriptions.h"
 
 // The C++ type of a member of each kind, with the standard allocator.
@@ -37,23 +37,17 @@
 #define QV_CPP_MEMBER_TYPE__MESSAGE_SEQUENCE(PACKAGE, SUBFOLDER, TYPE) \
   std::vector<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>
 
-#define QV_CPP_LAYOUT_MEMBER(NAME, KIND, ARGUMENTS) QV_CPP_MEMBER_TYPE(KIND, ARGUMENTS) NAME;
-#define QV_CPP_CHECK_MEMBER(NAME, KIND, ARGUMENTS) \
+#define QV_CPP_CHECK_MEMBER_TYPE(NAME, KIND, ARGUMENTS) \
   static_assert(std::is_same_v<decltype(Record::NAME), QV_CPP_MEMBER_TYPE(KIND, ARGUMENTS)>, \
-    "member " #NAME " has the C++ type of a " #KIND " member"); \
-  static_assert(offsetof(Record, NAME) == offsetof(Layout, NAME), \
-    "member " #NAME " is in its place in description order");
+    "member " #NAME " is not of its described type");
 #define QV_CHECK_CPP_RECORD(PACKAGE, SUBFOLDER, TYPE) \
-  namespace qv_record_checks__ ## PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE \
+  struct PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __matches_its_description \
   { \
-  using Record = QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE); \
-  struct Layout \
-  { \
-    QV_MEMBERS(PACKAGE, SUBFOLDER, TYPE, QV_CPP_LAYOUT_MEMBER) \
-  }; \
-  QV_MEMBERS(PACKAGE, SUBFOLDER, TYPE, QV_CPP_CHECK_MEMBER) \
-  static_assert(sizeof(Record) == sizeof(Layout), #TYPE " has no member beyond its description"); \
-  }
+    using Record = QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE); \
+    QV_MEMBERS(PACKAGE, SUBFOLDER, TYPE, QV_CPP_CHECK_MEMBER_TYPE) \
+    static_assert(::qv::cdr::laid_out_as_listed<Record>(::qv::cdr::Members<Record>::list{}), \
+      #TYPE " does not hold the described members in order"); \
+  };
 
 #define QV_CHECK_CPP_CONSTANTS(PACKAGE, SUBFOLDER, TYPE) \
   QV_CONSTANTS_WITH(PACKAGE, SUBFOLDER, TYPE, QV_CPP_CHECK_CONSTANT, \

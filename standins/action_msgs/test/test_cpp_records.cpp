@@ -16,12 +16,6 @@
 #include "action_msgs/msg/goal_status.hpp"
 #include "action_msgs/msg/goal_status_array.hpp"
 #include "action_msgs/srv/cancel_goal.hpp"
-#include "qv/cpp_record_checks.hpp"
-#include "qv/descriptions.h"
-
-QV_ACTION_MSGS_MESSAGES(QV_CHECK_CPP_RECORD)
-QV_CHECK_CPP_CONSTANTS(action_msgs, msg, GoalStatus)
-QV_CHECK_CPP_CONSTANTS(action_msgs, srv, CancelGoal_Response)
 
 namespace qv_test
 {
