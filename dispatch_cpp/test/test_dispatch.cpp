@@ -1,12 +1,25 @@
-// The C++ dispatch handles resolved the way rmw implementations resolve
-// them: through rosidl_runtime_c's lookup by identifier, on the handle and
-// on a copy of it (rclcpp keeps handles by value). The concrete libraries
-// are found by file name on the search path the test runs with.
+// The C++ dispatch handles, the package's and action_msgs', resolved the
+// way rmw implementations resolve them: through rosidl_runtime_c's lookup
+// by identifier, on the handle and on a copy of it (rclcpp keeps handles by
+// value). The concrete libraries are found by file name on the search path
+// the test runs with.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "action_msgs/msg/detail/goal_info__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "action_msgs/msg/detail/goal_info__rosidl_typesupport_introspection_cpp.hpp"
+#include "action_msgs/msg/detail/goal_status__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "action_msgs/msg/detail/goal_status__rosidl_typesupport_introspection_cpp.hpp"
+#include "action_msgs/msg/detail/goal_status_array__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "action_msgs/msg/detail/goal_status_array__rosidl_typesupport_introspection_cpp.hpp"
+#include "action_msgs/msg/goal_info.hpp"
+#include "action_msgs/msg/goal_status.hpp"
+#include "action_msgs/msg/goal_status_array.hpp"
+#include "action_msgs/srv/cancel_goal.hpp"
+#include "action_msgs/srv/detail/cancel_goal__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "action_msgs/srv/detail/cancel_goal__rosidl_typesupport_introspection_cpp.hpp"
 #include "quorvel/action/darov_task.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
@@ -27,6 +40,7 @@ namespace
 template<typename Handle>
 struct DispatchCase
 {
+  std::string package;
   std::string name;
   const Handle * (*c_accessor)();
   const Handle * (*template_accessor)();
@@ -35,13 +49,13 @@ struct DispatchCase
 };
 
 #define MESSAGE_CASE(P, S, T) \
-  DispatchCase<rosidl_message_type_support_t>{#T, \
+  DispatchCase<rosidl_message_type_support_t>{#P, #T, \
     &QV_HANDLE_FUNCTION(rosidl_typesupport_cpp, message, P, S, T), \
     &rosidl_typesupport_cpp::get_message_type_support_handle<::P::S::T>, \
     &QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, message, P, S, T), \
     &QV_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, message, P, S, T)},
 #define SERVICE_CASE(P, S, T) \
-  DispatchCase<rosidl_service_type_support_t>{#T, \
+  DispatchCase<rosidl_service_type_support_t>{#P, #T, \
     &QV_HANDLE_FUNCTION(rosidl_typesupport_cpp, service, P, S, T), \
     &rosidl_typesupport_cpp::get_service_type_support_handle<::P::S::T>, \
     &QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, service, P, S, T), \
@@ -49,9 +63,11 @@ struct DispatchCase
 
 const std::vector<DispatchCase<rosidl_message_type_support_t>> message_cases = {
   QV_QUORVEL_MESSAGES(MESSAGE_CASE)
+  QV_ACTION_MSGS_MESSAGES(MESSAGE_CASE)
 };
 const std::vector<DispatchCase<rosidl_service_type_support_t>> service_cases = {
   QV_QUORVEL_SERVICES(SERVICE_CASE)
+  QV_ACTION_MSGS_SERVICES(SERVICE_CASE)
 };
 
 // rosidl_runtime_c's lookup, the one rmw implementations call.
@@ -99,7 +115,7 @@ template<typename Handle>
 void check_cases(const std::vector<DispatchCase<Handle>> & cases)
 {
   for (const auto & c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.package + "/" + c.name);
     const Handle * handle = c.c_accessor();
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(c.template_accessor(), handle);
@@ -133,14 +149,17 @@ TEST(DispatchCpp, ServiceHandlesResolveToTheConcreteCppTypeSupportsOnly)
 TEST(DispatchCpp, EveryHandleHasAMapOfItsOwn)
 {
   std::vector<const type_support_map_t *> seen;
+  std::vector<std::string> packages;
   for (const auto & c : message_cases) {
     seen.push_back(static_cast<const type_support_map_t *>(c.c_accessor()->data));
+    packages.push_back(c.package);
   }
   for (const auto & c : service_cases) {
     seen.push_back(static_cast<const type_support_map_t *>(c.c_accessor()->data));
+    packages.push_back(c.package);
   }
   for (size_t i = 0; i < seen.size(); ++i) {
-    EXPECT_STREQ(seen[i]->package_name, "quorvel");
+    EXPECT_EQ(seen[i]->package_name, packages[i]);
     for (size_t j = 0; j < i; ++j) {
       EXPECT_NE(seen[i]->data, seen[j]->data) << i << " and " << j << " share their slots";
     }

@@ -15,6 +15,10 @@
 #include <thread>
 #include <vector>
 
+#include "action_msgs/msg/goal_info.hpp"
+#include "action_msgs/msg/goal_status.hpp"
+#include "action_msgs/msg/goal_status_array.hpp"
+#include "action_msgs/srv/cancel_goal.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_c.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_c.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
@@ -259,11 +263,36 @@ bool action_complete(const void * record)
 #define DISPATCH_CPP_MESSAGE_CALL(P, S, T) DISPATCH_CPP_CALLS(message, P, S, T)
 #define DISPATCH_CPP_SERVICE_CALL(P, S, T) DISPATCH_CPP_CALLS(service, P, S, T)
 
+// The action's C++ type support: five complete C++ dispatch handles (the
+// cancel service and the status message are action_msgs', whose first
+// calls overlap the action's here too).
+bool cpp_action_complete(const void * record)
+{
+  const auto * action = static_cast<const rosidl_action_type_support_t *>(record);
+  constexpr auto & cpp = rosidl_typesupport_cpp::typesupport_identifier;
+  return dispatch_handle_complete<rosidl_service_type_support_t, cpp>(
+    action->goal_service_type_support) &&
+         dispatch_handle_complete<rosidl_service_type_support_t, cpp>(
+    action->result_service_type_support) &&
+         dispatch_handle_complete<rosidl_service_type_support_t, cpp>(
+    action->cancel_service_type_support) &&
+         dispatch_handle_complete<rosidl_message_type_support_t, cpp>(
+    action->feedback_message_type_support) &&
+         dispatch_handle_complete<rosidl_message_type_support_t, cpp>(
+    action->status_message_type_support);
+}
+
 TEST(DispatchCpp, ConcurrentFirstCallsSeeCompleteHandles)
 {
   expect_first_calls_agree({
     QV_QUORVEL_MESSAGES(DISPATCH_CPP_MESSAGE_CALL)
     QV_QUORVEL_SERVICES(DISPATCH_CPP_SERVICE_CALL)
+    QV_ACTION_MSGS_MESSAGES(DISPATCH_CPP_MESSAGE_CALL)
+    QV_ACTION_MSGS_SERVICES(DISPATCH_CPP_SERVICE_CALL)
+    FirstCall{"DarovTask action (C++)", [] {
+        return static_cast<const void *>(
+          rosidl_typesupport_cpp::get_action_type_support_handle<quorvel::action::DarovTask>());
+      }, cpp_action_complete},
   });
 }
 

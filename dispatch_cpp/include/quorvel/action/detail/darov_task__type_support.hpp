@@ -5,14 +5,17 @@
 /// rosidl_typesupport_cpp chooses by identifier at run time, loading that
 /// type support's library on first use. Each handle has two accessors: the
 /// specialisation of rosidl_typesupport_cpp's template and a C function
-/// (the name run-time loaders look up).
+/// (the name run-time loaders look up). The action's C++ type support
+/// gathers five such handles, two of them action_msgs'.
 #ifndef QUORVEL__ACTION__DETAIL__DAROV_TASK__TYPE_SUPPORT_HPP_
 #define QUORVEL__ACTION__DETAIL__DAROV_TASK__TYPE_SUPPORT_HPP_
 
 #include "quorvel/action/detail/darov_task__struct.hpp"
 #include "quorvel/msg/rosidl_typesupport_cpp__visibility_control.h"
+#include "rosidl_runtime_c/action_type_support_struct.h"
 #include "rosidl_runtime_c/message_type_support_struct.h"
 #include "rosidl_runtime_c/service_type_support_struct.h"
+#include "rosidl_typesupport_cpp/action_type_support.hpp"
 #include "rosidl_typesupport_cpp/message_type_support.hpp"
 #include "rosidl_typesupport_cpp/service_type_support.hpp"
 
@@ -89,6 +92,15 @@ ROSIDL_TYPESUPPORT_CPP_PUBLIC_quorvel
 const rosidl_service_type_support_t *
 get_service_type_support_handle<quorvel::action::DarovTask_GetResult>();
 
+/// The C++ type support of the action quorvel::action::DarovTask: its goal,
+/// result and cancel services and its feedback and status messages, all as
+/// C++ dispatch handles (the cancel service and the status message are
+/// action_msgs'); never null.
+template<>
+ROSIDL_TYPESUPPORT_CPP_PUBLIC_quorvel
+const rosidl_action_type_support_t *
+get_action_type_support_handle<quorvel::action::DarovTask>();
+
 }  // namespace rosidl_typesupport_cpp
 
 extern "C"
@@ -143,6 +155,11 @@ rosidl_typesupport_cpp__get_service_type_support_handle__quorvel__action__DarovT
 ROSIDL_TYPESUPPORT_CPP_PUBLIC_quorvel
 const rosidl_service_type_support_t *
 rosidl_typesupport_cpp__get_service_type_support_handle__quorvel__action__DarovTask_GetResult();
+
+/// The C++ type support of the action quorvel::action::DarovTask, by C name; never null.
+ROSIDL_TYPESUPPORT_CPP_PUBLIC_quorvel
+const rosidl_action_type_support_t *
+rosidl_typesupport_cpp__get_action_type_support_handle__quorvel__action__DarovTask();
 
 }  // extern "C"
 
