@@ -48,18 +48,15 @@ struct DispatchCase
   const Handle * (*introspection_cpp)();
 };
 
-#define MESSAGE_CASE(P, S, T) \
-  DispatchCase<rosidl_message_type_support_t>{#P, #T, \
-    &QV_HANDLE_FUNCTION(rosidl_typesupport_cpp, message, P, S, T), \
-    &rosidl_typesupport_cpp::get_message_type_support_handle<::P::S::T>, \
-    &QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, message, P, S, T), \
-    &QV_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, message, P, S, T)},
-#define SERVICE_CASE(P, S, T) \
-  DispatchCase<rosidl_service_type_support_t>{#P, #T, \
-    &QV_HANDLE_FUNCTION(rosidl_typesupport_cpp, service, P, S, T), \
-    &rosidl_typesupport_cpp::get_service_type_support_handle<::P::S::T>, \
-    &QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, service, P, S, T), \
-    &QV_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, service, P, S, T)},
+// The case of a message type or service (KIND message or service).
+#define DISPATCH_CASE(KIND, P, S, T) \
+  DispatchCase<rosidl_ ## KIND ## _type_support_t>{#P, #T, \
+    &QV_HANDLE_FUNCTION(rosidl_typesupport_cpp, KIND, P, S, T), \
+    &rosidl_typesupport_cpp::get_ ## KIND ## _type_support_handle<::P::S::T>, \
+    &QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, KIND, P, S, T), \
+    &QV_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, KIND, P, S, T)},
+#define MESSAGE_CASE(P, S, T) DISPATCH_CASE(message, P, S, T)
+#define SERVICE_CASE(P, S, T) DISPATCH_CASE(service, P, S, T)
 
 const std::vector<DispatchCase<rosidl_message_type_support_t>> message_cases = {
   QV_QUORVEL_MESSAGES(MESSAGE_CASE)
