@@ -79,7 +79,7 @@ template<typename Map, typename Handle>
 const Handle * dispatch(const Handle * handle, const char * identifier)
 {
   if (!handle || !identifier) {
-    set_dispatch_error("type support lookup without a handle or an identifier");
+    set_dispatch_error("%s", "type support lookup without a handle or an identifier");
     return nullptr;
   }
   if (std::strcmp(handle->typesupport_identifier, identifier) == 0) {
