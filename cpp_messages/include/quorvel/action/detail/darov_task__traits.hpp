@@ -95,6 +95,12 @@ inline void write_yaml_escape(std::ostream & out, char letter, uint32_t code, in
   }
 }
 
+/// Whether the byte `c` stands for itself in a double-quoted YAML scalar.
+inline bool yaml_plain_ascii(unsigned char c)
+{
+  return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+}
+
 /// Writes one ASCII character as it stands in a double-quoted YAML scalar.
 inline void write_yaml_ascii(std::ostream & out, unsigned char c)
 {
@@ -107,10 +113,10 @@ inline void write_yaml_ascii(std::ostream & out, unsigned char c)
     case '\r': out.write("\\r", 2); return;
     default: break;
   }
-  if (c < 0x20 || c == 0x7f) {
-    write_yaml_escape(out, 'x', c, 2);  // a reader refuses raw control characters
-  } else {
+  if (yaml_plain_ascii(c)) {
     out.put(static_cast<char>(c));
+  } else {
+    write_yaml_escape(out, 'x', c, 2);  // a reader refuses raw control characters
   }
 }
 
@@ -170,6 +176,18 @@ inline void text_to_yaml(const std::string & text, std::ostream & out)
   out.put('"');
   size_t at = 0;
   while (at < text.size()) {
+    // Plain characters go out as one run.
+    size_t plain_end = at;
+    while (plain_end < text.size() &&
+      yaml_plain_ascii(static_cast<unsigned char>(text[plain_end])))
+    {
+      ++plain_end;
+    }
+    out.write(&text[at], static_cast<std::streamsize>(plain_end - at));
+    at = plain_end;
+    if (at == text.size()) {
+      break;
+    }
     const auto c = static_cast<unsigned char>(text[at]);
     if (c < 0x80) {
       write_yaml_ascii(out, c);
