@@ -1,6 +1,7 @@
-// The builders: a complete chain gives the record with every value, moved
-// into place; a chain cut short is a step, never a record; a step kept in
-// a variable stays usable.
+// The builders of the package's messages and of the nested types' packages:
+// a complete chain gives the record with every value, moved into place; a
+// chain cut short is a step, never a record; a step kept in a variable
+// stays usable.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -9,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "action_msgs/msg/goal_info.hpp"
+#include "action_msgs/msg/goal_status.hpp"
+#include "action_msgs/msg/goal_status_array.hpp"
+#include "action_msgs/srv/cancel_goal.hpp"
 #include "builtin_interfaces/msg/time.hpp"
 #include "qv/descriptions.h"
 #include "quorvel/action/darov_task.hpp"
@@ -111,7 +116,8 @@ static_assert(is_unfinished_step<GoalAfterUuid, DarovTask_Goal>);
 static_assert(is_unfinished_step<GoalAfterStatus, DarovTask_Goal>);
 
 using RequestStart = decltype(build<DarovTask_SendGoal_Request>());
-using RequestAfterId = decltype(std::declval<RequestStart>().goal_id(unique_identifier_msgs::msg::UUID()));
+using RequestAfterId =
+  decltype(std::declval<RequestStart>().goal_id(unique_identifier_msgs::msg::UUID()));
 static_assert(std::is_same_v<RequestStart, steps::Init_DarovTask_SendGoal_Request_goal_id>);
 static_assert(std::is_same_v<RequestAfterId, steps::Init_DarovTask_SendGoal_Request_goal>);
 static_assert(std::is_same_v<decltype(std::declval<RequestAfterId>().goal(DarovTask_Goal())),
@@ -181,5 +187,59 @@ TEST(DarovTaskBuilders, KeptStepStaysUsable)
   EXPECT_EQ(second.arm2world_transform, std::vector<float>{2.0f});
   EXPECT_EQ(third.arm2world_transform, std::vector<float>{3.0f});
 }
+
+// ---------------------------------------------------------------------------
+// action_msgs' builders, in their package's namespace: the values given,
+// sequences of records moved in.
+
+TEST(DarovTaskBuilders, ActionMsgsChains)
+{
+  using action_msgs::msg::GoalInfo;
+  using action_msgs::msg::GoalStatus;
+  unique_identifier_msgs::msg::UUID::_uuid_type octets{};
+  octets[0] = 9;
+  octets[15] = 200;
+  const auto id = unique_identifier_msgs::build<unique_identifier_msgs::msg::UUID>().uuid(octets);
+  const auto stamp = builtin_interfaces::build<builtin_interfaces::msg::Time>().sec(-3).nanosec(7);
+  const GoalInfo info = action_msgs::build<GoalInfo>().goal_id(id).stamp(stamp);
+  EXPECT_TRUE(info.goal_id == id);
+  EXPECT_TRUE(info.stamp == stamp);
+
+  const GoalStatus status = action_msgs::build<GoalStatus>()
+    .goal_info(info).status(GoalStatus::STATUS_CANCELED);
+  EXPECT_TRUE(status.goal_info == info);
+  EXPECT_EQ(status.status, GoalStatus::STATUS_CANCELED);
+
+  std::vector<GoalStatus> statuses(3, status);
+  const GoalStatus * statuses_storage = statuses.data();
+  const auto array = action_msgs::build<action_msgs::msg::GoalStatusArray>()
+    .status_list(std::move(statuses));
+  EXPECT_EQ(array.status_list.data(), statuses_storage);
+  EXPECT_EQ(array.status_list, std::vector<GoalStatus>(3, status));
+
+  const auto request = action_msgs::build<action_msgs::srv::CancelGoal_Request>().goal_info(info);
+  EXPECT_TRUE(request.goal_info == info);
+
+  std::vector<GoalInfo> infos(2, info);
+  const GoalInfo * infos_storage = infos.data();
+  const auto response = action_msgs::build<action_msgs::srv::CancelGoal_Response>()
+    .return_code(action_msgs::srv::CancelGoal_Response::ERROR_REJECTED)
+    .goals_canceling(std::move(infos));
+  EXPECT_EQ(response.return_code, action_msgs::srv::CancelGoal_Response::ERROR_REJECTED);
+  EXPECT_EQ(response.goals_canceling.data(), infos_storage);
+  EXPECT_EQ(response.goals_canceling, std::vector<GoalInfo>(2, info));
+}
+
+static_assert(is_unfinished_step<decltype(action_msgs::build<action_msgs::msg::GoalInfo>()),
+  action_msgs::msg::GoalInfo>);
+static_assert(is_unfinished_step<decltype(action_msgs::build<action_msgs::msg::GoalInfo>()
+  .goal_id(unique_identifier_msgs::msg::UUID())), action_msgs::msg::GoalInfo>);
+static_assert(is_unfinished_step<
+    decltype(action_msgs::build<action_msgs::srv::CancelGoal_Response>().return_code(0)),
+    action_msgs::srv::CancelGoal_Response>);
+static_assert(std::is_same_v<decltype(action_msgs::build<action_msgs::msg::GoalStatus>()),
+  action_msgs::msg::builder::Init_GoalStatus_goal_info>);
+static_assert(std::is_same_v<decltype(action_msgs::build<action_msgs::srv::CancelGoal_Request>()),
+  action_msgs::srv::builder::Init_CancelGoal_Request_goal_info>);
 
 }  // namespace

@@ -164,7 +164,8 @@ TEST(DarovTaskTraits, KindsAndNamesOfEveryType)
 TEST(DarovTaskTraits, NestedTypesOfOtherPackages)
 {
   EXPECT_TRUE(traits::is_message<unique_identifier_msgs::msg::UUID>());
-  EXPECT_STREQ(traits::name<unique_identifier_msgs::msg::UUID>(), "unique_identifier_msgs/msg/UUID");
+  EXPECT_STREQ(traits::name<unique_identifier_msgs::msg::UUID>(),
+    "unique_identifier_msgs/msg/UUID");
   EXPECT_STREQ(traits::data_type<unique_identifier_msgs::msg::UUID>(),
     "unique_identifier_msgs::msg::UUID");
   EXPECT_TRUE(traits::is_message<builtin_interfaces::msg::Time>());

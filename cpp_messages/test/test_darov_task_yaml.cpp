@@ -1,4 +1,4 @@
-// The YAML text of the C++ messages: read back by a YAML reader (PyYAML,
+// The YAML text of the C++ messages (and of action_msgs'): read back by a YAML reader (PyYAML,
 // through read_back_yaml.py), it gives the record's values, in both styles,
 // for a table of records with hard texts, floats and sequences; and every
 // way of asking for it (to_yaml, the stream operator, an indentation, the
@@ -20,12 +20,35 @@
 #include <utility>
 #include <vector>
 
+#include "action_msgs/msg/goal_info.hpp"
+#include "action_msgs/msg/goal_status.hpp"
+#include "action_msgs/msg/goal_status_array.hpp"
+#include "action_msgs/srv/cancel_goal.hpp"
 #include "builtin_interfaces/msg/time.hpp"
 #include "quorvel/action/darov_task.hpp"
 #include "qv_test/record_builders.hpp"
 #include "qv_test/types.hpp"
 #include "qv_test/values.hpp"
 #include "unique_identifier_msgs/msg/uuid.hpp"
+
+// action_msgs' records are walked by their member lists too, as the test
+// support walks the package's own and UUID and Time.
+namespace qv_test
+{
+#define QV_TEST_VISIT_ACTION_MSGS_MEMBER(NAME, KIND, ARGUMENTS) visit(#NAME, records.NAME ...);
+#define QV_TEST_ACTION_MSGS_RECORD(PACKAGE, SUBFOLDER, TYPE) \
+  template<> \
+  struct IsRecord<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>: std::true_type {}; \
+  template<class Visit, class ... Records> \
+  void members_of( \
+    Tag<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>, Visit && visit, Records & ... records) \
+  { \
+    QV_MEMBERS(PACKAGE, SUBFOLDER, TYPE, QV_TEST_VISIT_ACTION_MSGS_MEMBER) \
+  }
+QV_ACTION_MSGS_MESSAGES(QV_TEST_ACTION_MSGS_RECORD)
+#undef QV_TEST_ACTION_MSGS_RECORD
+#undef QV_TEST_VISIT_ACTION_MSGS_MEMBER
+}  // namespace qv_test
 
 namespace
 {
@@ -177,7 +200,8 @@ std::string write(const Message & msg, Writing writing)
     case Writing::kDeprecatedText: return rosidl_generator_traits::to_yaml(msg);
     case Writing::kDeprecatedStream: rosidl_generator_traits::to_yaml(msg, out, 3); break;
     case Writing::kOddFlags:
-      out << std::hex << std::showpos << std::uppercase << std::setfill('*') << std::setw(40) << msg;
+      out << std::hex << std::showpos << std::uppercase << std::setfill('*') << std::setw(40)
+          << msg;
       break;
   }
   return out.str();
@@ -189,7 +213,8 @@ std::string write(const Message & msg, Writing writing)
 template<class Message>
 Row row(std::string name, const Message & msg)
 {
-  const bool own_type = std::string(rosidl_generator_traits::name<Message>()).rfind("quorvel/", 0) == 0;
+  const bool own_type =
+    std::string(rosidl_generator_traits::name<Message>()).rfind("quorvel/", 0) == 0;
   return {std::move(name), expected_json(msg),
     [msg](Writing writing) {return write(msg, writing);}, own_type};
 }
@@ -260,8 +285,10 @@ std::vector<Row> rows()
   }
   table.push_back(row("goal with a long sequence and a long text",
     qv_test::goal(std::string(10000, 'a') + "\n" + std::string(5000, '"'), "x", many)));
-  table.push_back(row("result, extremes", qv_test::result(std::numeric_limits<int32_t>::min(), "")));
-  table.push_back(row("result, maximum", qv_test::result(std::numeric_limits<int32_t>::max(), "ok")));
+  table.push_back(row("result, extremes",
+    qv_test::result(std::numeric_limits<int32_t>::min(), "")));
+  table.push_back(row("result, maximum",
+    qv_test::result(std::numeric_limits<int32_t>::max(), "ok")));
   DarovTask_Feedback feedback;
   feedback.run_stage = -42;
   table.push_back(row("feedback", feedback));
@@ -279,7 +306,9 @@ std::vector<Row> rows()
   DarovTask_GetResult_Request get_result;
   get_result.goal_id.uuid.fill(0xff);
   table.push_back(row("get result request", get_result));
-  for (int8_t status : {std::numeric_limits<int8_t>::min(), int8_t{4}, std::numeric_limits<int8_t>::max()}) {
+  for (int8_t status :
+    {std::numeric_limits<int8_t>::min(), int8_t{4}, std::numeric_limits<int8_t>::max()})
+  {
     DarovTask_GetResult_Response response;
     response.status = status;
     response.result = qv_test::result(status, "done:\n\tyes");
@@ -292,6 +321,39 @@ std::vector<Row> rows()
 
   table.push_back(row("uuid", uuid_counting_from(0)));
   table.push_back(row("time", time(-1, 999999999u)));
+
+  // action_msgs: nested records two levels down, sequences of records with
+  // several items and with none.
+  std::vector<action_msgs::msg::GoalInfo> infos;
+  for (uint8_t i = 0; i < 3; ++i) {
+    action_msgs::msg::GoalInfo info;
+    info.goal_id = uuid_counting_from(static_cast<uint8_t>(40 * i));
+    info.stamp = time(1700000000 + i, 250000000u * i);
+    infos.push_back(info);
+  }
+  table.push_back(row("goal info", infos[1]));
+  action_msgs::msg::GoalStatusArray statuses;
+  for (int8_t code : {action_msgs::msg::GoalStatus::STATUS_EXECUTING,
+      action_msgs::msg::GoalStatus::STATUS_SUCCEEDED, action_msgs::msg::GoalStatus::STATUS_ABORTED})
+  {
+    action_msgs::msg::GoalStatus status;
+    status.goal_info = infos[statuses.status_list.size()];
+    status.status = code;
+    statuses.status_list.push_back(status);
+  }
+  table.push_back(row("goal status", statuses.status_list[2]));
+  table.push_back(row("goal status array", statuses));
+  table.push_back(row("goal status array, empty", action_msgs::msg::GoalStatusArray()));
+  action_msgs::srv::CancelGoal_Request cancel;
+  cancel.goal_info = infos[2];
+  table.push_back(row("cancel goal request", cancel));
+  action_msgs::srv::CancelGoal_Response canceling;
+  canceling.return_code = action_msgs::srv::CancelGoal_Response::ERROR_NONE;
+  canceling.goals_canceling = infos;
+  table.push_back(row("cancel goal response", canceling));
+  action_msgs::srv::CancelGoal_Response refused;
+  refused.return_code = action_msgs::srv::CancelGoal_Response::ERROR_REJECTED;
+  table.push_back(row("cancel goal response, none canceling", refused));
 
   // Random records of every type: texts of arbitrary bytes (mostly not
   // UTF-8), floats of arbitrary bits.
@@ -431,6 +493,19 @@ TEST(DarovTaskYaml, NestedShape)
   EXPECT_EQ(to_yaml(request), expected_block);
   EXPECT_EQ(to_yaml(qv_test::goal("", "", {})),
     "uuid: \"\"\ntoilet_status: \"\"\narm2world_transform: []\n");
+
+  // A sequence of records: each item a `-` line, its record further in.
+  action_msgs::msg::GoalStatusArray statuses;
+  EXPECT_EQ(to_yaml(statuses, true), "{status_list: []}");
+  EXPECT_EQ(to_yaml(statuses), "status_list: []\n");
+  statuses.status_list.resize(2);
+  statuses.status_list[1].status = 4;
+  const std::string block = to_yaml(statuses);
+  EXPECT_EQ(block.rfind(
+      "status_list:\n-\n  goal_info:\n    goal_id:\n      uuid:\n      - 0\n", 0), 0u) << block;
+  EXPECT_NE(block.find("      nanosec: 0\n  status: 0\n-\n  goal_info:\n"), std::string::npos)
+    << block;
+  EXPECT_EQ(block.substr(block.size() - 12), "  status: 4\n");
 }
 
 }  // namespace
