@@ -63,6 +63,60 @@ struct has_bounded_size<action_msgs::msg::GoalInfo>
 // The YAML text, as every ROS 2 message has it.
 namespace action_msgs
 {
+
+namespace detail
+{
+
+// The YAML text of `msg`, in the style asked for, as each type's to_yaml
+// gives it; shared by the package's types.
+template<class Message>
+std::string yaml_text(const Message & msg, bool use_flow_style)
+{
+  std::ostringstream out;
+  if (use_flow_style) {
+    to_flow_style_yaml(msg, out);
+  } else {
+    to_block_style_yaml(msg, out);
+  }
+  return out.str();
+}
+
+// Writes the records `items` as `[{...}, {...}]`.
+template<class Records>
+void records_to_flow_yaml(const Records & items, std::ostream & out)
+{
+  out << "[";
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) {
+      out << ", ";
+    }
+    to_flow_style_yaml(items[i], out);
+  }
+  out << "]";
+}
+
+// Writes the member `name` holding the records `items` in block style:
+// `name: []` when there are none, else `name:` and per record a `-` line
+// and the record's lines two spaces further in; each of these lines
+// indented by `indentation` spaces.
+template<class Records>
+void records_to_block_yaml(
+  const char * name, const Records & items, std::ostream & out, size_t indentation)
+{
+  const std::string indent(indentation, ' ');
+  if (items.empty()) {
+    out << indent << name << ": []\n";
+    return;
+  }
+  out << indent << name << ":\n";
+  for (const auto & item : items) {
+    out << indent << "-\n";
+    to_block_style_yaml(item, out, indentation + 2);
+  }
+}
+
+}  // namespace detail
+
 namespace msg
 {
 
@@ -92,13 +146,7 @@ inline void to_block_style_yaml(const GoalInfo & msg, std::ostream & out, size_t
 // The YAML text of `msg`, in block style unless `use_flow_style`.
 inline std::string to_yaml(const GoalInfo & msg, bool use_flow_style = false)
 {
-  std::ostringstream out;
-  if (use_flow_style) {
-    to_flow_style_yaml(msg, out);
-  } else {
-    to_block_style_yaml(msg, out);
-  }
-  return out.str();
+  return action_msgs::detail::yaml_text(msg, use_flow_style);
 }
 
 // Writes the block style YAML text of `msg`.

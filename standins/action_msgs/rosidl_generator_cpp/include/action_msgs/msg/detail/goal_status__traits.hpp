@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <type_traits>
 
@@ -85,13 +84,7 @@ inline void to_block_style_yaml(const GoalStatus & msg, std::ostream & out, size
 // The YAML text of `msg`, in block style unless `use_flow_style`.
 inline std::string to_yaml(const GoalStatus & msg, bool use_flow_style = false)
 {
-  std::ostringstream out;
-  if (use_flow_style) {
-    to_flow_style_yaml(msg, out);
-  } else {
-    to_block_style_yaml(msg, out);
-  }
-  return out.str();
+  return action_msgs::detail::yaml_text(msg, use_flow_style);
 }
 
 // Writes the block style YAML text of `msg`.

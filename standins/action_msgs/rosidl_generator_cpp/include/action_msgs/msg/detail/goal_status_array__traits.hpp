@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <type_traits>
 
@@ -61,14 +60,9 @@ namespace msg
 // Writes `{status_list: [{goal_info: {...}, status: 0}, ...]}`.
 inline void to_flow_style_yaml(const GoalStatusArray & msg, std::ostream & out)
 {
-  out << "{status_list: [";
-  for (size_t i = 0; i < msg.status_list.size(); ++i) {
-    if (i > 0) {
-      out << ", ";
-    }
-    to_flow_style_yaml(msg.status_list[i], out);
-  }
-  out << "]}";
+  out << "{status_list: ";
+  action_msgs::detail::records_to_flow_yaml(msg.status_list, out);
+  out << "}";
 }
 
 // Writes `status_list:` on a line indented by `indentation` spaces (with
@@ -77,28 +71,13 @@ inline void to_flow_style_yaml(const GoalStatusArray & msg, std::ostream & out)
 inline void to_block_style_yaml(
   const GoalStatusArray & msg, std::ostream & out, size_t indentation = 0)
 {
-  const std::string indent(indentation, ' ');
-  if (msg.status_list.empty()) {
-    out << indent << "status_list: []\n";
-    return;
-  }
-  out << indent << "status_list:\n";
-  for (const auto & item : msg.status_list) {
-    out << indent << "-\n";
-    to_block_style_yaml(item, out, indentation + 2);
-  }
+  action_msgs::detail::records_to_block_yaml("status_list", msg.status_list, out, indentation);
 }
 
 // The YAML text of `msg`, in block style unless `use_flow_style`.
 inline std::string to_yaml(const GoalStatusArray & msg, bool use_flow_style = false)
 {
-  std::ostringstream out;
-  if (use_flow_style) {
-    to_flow_style_yaml(msg, out);
-  } else {
-    to_block_style_yaml(msg, out);
-  }
-  return out.str();
+  return action_msgs::detail::yaml_text(msg, use_flow_style);
 }
 
 // Writes the block style YAML text of `msg`.

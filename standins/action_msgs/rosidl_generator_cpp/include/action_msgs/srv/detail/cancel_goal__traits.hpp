@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <type_traits>
 
@@ -156,13 +155,7 @@ inline void to_block_style_yaml(
 // The YAML text of `msg`, in block style unless `use_flow_style`.
 inline std::string to_yaml(const CancelGoal_Request & msg, bool use_flow_style = false)
 {
-  std::ostringstream out;
-  if (use_flow_style) {
-    to_flow_style_yaml(msg, out);
-  } else {
-    to_block_style_yaml(msg, out);
-  }
-  return out.str();
+  return action_msgs::detail::yaml_text(msg, use_flow_style);
 }
 
 // Writes the block style YAML text of `msg`.
@@ -179,14 +172,9 @@ inline void to_flow_style_yaml(const CancelGoal_Response & msg, std::ostream & o
 {
   out << "{return_code: ";
   rosidl_generator_traits::value_to_yaml(msg.return_code, out);
-  out << ", goals_canceling: [";
-  for (size_t i = 0; i < msg.goals_canceling.size(); ++i) {
-    if (i > 0) {
-      out << ", ";
-    }
-    action_msgs::msg::to_flow_style_yaml(msg.goals_canceling[i], out);
-  }
-  out << "]}";
+  out << ", goals_canceling: ";
+  action_msgs::detail::records_to_flow_yaml(msg.goals_canceling, out);
+  out << "}";
 }
 
 // Writes one line per member, indented by `indentation` spaces (with `[]`
@@ -195,30 +183,17 @@ inline void to_flow_style_yaml(const CancelGoal_Response & msg, std::ostream & o
 inline void to_block_style_yaml(
   const CancelGoal_Response & msg, std::ostream & out, size_t indentation = 0)
 {
-  const std::string indent(indentation, ' ');
-  out << indent << "return_code: ";
+  out << std::string(indentation, ' ') << "return_code: ";
   rosidl_generator_traits::value_to_yaml(msg.return_code, out);
-  if (msg.goals_canceling.empty()) {
-    out << "\n" << indent << "goals_canceling: []\n";
-    return;
-  }
-  out << "\n" << indent << "goals_canceling:\n";
-  for (const auto & item : msg.goals_canceling) {
-    out << indent << "-\n";
-    action_msgs::msg::to_block_style_yaml(item, out, indentation + 2);
-  }
+  out << "\n";
+  action_msgs::detail::records_to_block_yaml(
+    "goals_canceling", msg.goals_canceling, out, indentation);
 }
 
 // The YAML text of `msg`, in block style unless `use_flow_style`.
 inline std::string to_yaml(const CancelGoal_Response & msg, bool use_flow_style = false)
 {
-  std::ostringstream out;
-  if (use_flow_style) {
-    to_flow_style_yaml(msg, out);
-  } else {
-    to_block_style_yaml(msg, out);
-  }
-  return out.str();
+  return action_msgs::detail::yaml_text(msg, use_flow_style);
 }
 
 // Writes the block style YAML text of `msg`.
