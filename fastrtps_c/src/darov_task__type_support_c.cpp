@@ -26,18 +26,4 @@ QV_QUORVEL_MESSAGES(QV_FASTRTPS_C_MEMBERS)
 
 QV_QUORVEL_MESSAGES(QV_FASTRTPS_C_FUNCTIONS)
 
-// A service's handle: its record names the handles of its request and
-// response.
-#define QV_SERVICE_HANDLE_FUNCTION(PACKAGE, SUBFOLDER, SERVICE) \
-  extern "C" const rosidl_service_type_support_t * \
-  QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_c, service, PACKAGE, SUBFOLDER, SERVICE)(void) \
-  { \
-    static const service_type_support_callbacks_t callbacks = { \
-      #PACKAGE "::" #SUBFOLDER, #SERVICE, \
-      QV_FASTRTPS_C_HANDLE_FUNCTION(PACKAGE, SUBFOLDER, SERVICE ## _Request)(), \
-      QV_FASTRTPS_C_HANDLE_FUNCTION(PACKAGE, SUBFOLDER, SERVICE ## _Response)()}; \
-    static const rosidl_service_type_support_t handle = \
-      qv::service_handle(rosidl_typesupport_fastrtps_c__identifier, &callbacks); \
-    return &handle; \
-  }
-QV_QUORVEL_SERVICES(QV_SERVICE_HANDLE_FUNCTION)
+QV_QUORVEL_SERVICES(QV_FASTRTPS_C_SERVICE_FUNCTION)

@@ -20,5 +20,7 @@
 #define QV_C_MEMBER_TYPE__STRING() rosidl_runtime_c__String
 #define QV_C_MEMBER_TYPE__FLOAT32_SEQUENCE() rosidl_runtime_c__float__Sequence
 #define QV_C_MEMBER_TYPE__MESSAGE(PACKAGE, SUBFOLDER, TYPE) QV_C_NAME(PACKAGE, SUBFOLDER, TYPE)
+#define QV_C_MEMBER_TYPE__MESSAGE_SEQUENCE(PACKAGE, SUBFOLDER, TYPE) \
+  PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence
 
 #endif  // QV__C_MEMBERS_H_

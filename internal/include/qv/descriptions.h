@@ -38,6 +38,19 @@
   TYPE(unique_identifier_msgs, msg, UUID) \
   TYPE(builtin_interfaces, msg, Time)
 
+// The message types of action_msgs, which every action's cancel service and
+// status topic use; its stand-in is made from these descriptions.
+#define QV_ACTION_MSGS_MESSAGES(TYPE) \
+  TYPE(action_msgs, msg, GoalInfo) \
+  TYPE(action_msgs, msg, GoalStatus) \
+  TYPE(action_msgs, msg, GoalStatusArray) \
+  TYPE(action_msgs, srv, CancelGoal_Request) \
+  TYPE(action_msgs, srv, CancelGoal_Response)
+
+// Its service, as QV_QUORVEL_SERVICES lists the package's own.
+#define QV_ACTION_MSGS_SERVICES(SERVICE) \
+  SERVICE(action_msgs, srv, CancelGoal)
+
 // The members of each type, in declaration order, as
 //   QV_MEMBERS__<package>__<subfolder>__<Type>(MEMBER, CONTEXT), that is
 //   MEMBER(CONTEXT, name, KIND, ARGUMENTS) for each member
@@ -92,6 +105,49 @@
 #define QV_MEMBERS__builtin_interfaces__msg__Time(MEMBER, CONTEXT) \
   MEMBER(CONTEXT, sec, INT32, ()) \
   MEMBER(CONTEXT, nanosec, UINT32, ())
+
+#define QV_MEMBERS__action_msgs__msg__GoalInfo(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, goal_id, MESSAGE, (unique_identifier_msgs, msg, UUID)) \
+  MEMBER(CONTEXT, stamp, MESSAGE, (builtin_interfaces, msg, Time))
+
+// status: one of the type's STATUS_ constants.
+#define QV_MEMBERS__action_msgs__msg__GoalStatus(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, goal_info, MESSAGE, (action_msgs, msg, GoalInfo)) \
+  MEMBER(CONTEXT, status, INT8, ())
+
+#define QV_MEMBERS__action_msgs__msg__GoalStatusArray(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, status_list, MESSAGE_SEQUENCE, (action_msgs, msg, GoalStatus))
+
+#define QV_MEMBERS__action_msgs__srv__CancelGoal_Request(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, goal_info, MESSAGE, (action_msgs, msg, GoalInfo))
+
+// return_code: one of the type's ERROR_ constants.
+#define QV_MEMBERS__action_msgs__srv__CancelGoal_Response(MEMBER, CONTEXT) \
+  MEMBER(CONTEXT, return_code, INT8, ()) \
+  MEMBER(CONTEXT, goals_canceling, MESSAGE_SEQUENCE, (action_msgs, msg, GoalInfo))
+
+// The constants of a type, as QV_CONSTANTS__<package>__<subfolder>__<Type>(
+// CONSTANT, CONTEXT), that is CONSTANT(CONTEXT, name, KIND, value) for each;
+// KIND is a number kind of the member lists above. Only the types that have
+// constants have such a list; QV_CONSTANTS_WITH(package, subfolder, Type,
+// CONSTANT, CONTEXT) expands it.
+#define QV_CONSTANTS__action_msgs__msg__GoalStatus(CONSTANT, CONTEXT) \
+  CONSTANT(CONTEXT, STATUS_UNKNOWN, INT8, 0) \
+  CONSTANT(CONTEXT, STATUS_ACCEPTED, INT8, 1) \
+  CONSTANT(CONTEXT, STATUS_EXECUTING, INT8, 2) \
+  CONSTANT(CONTEXT, STATUS_CANCELING, INT8, 3) \
+  CONSTANT(CONTEXT, STATUS_SUCCEEDED, INT8, 4) \
+  CONSTANT(CONTEXT, STATUS_CANCELED, INT8, 5) \
+  CONSTANT(CONTEXT, STATUS_ABORTED, INT8, 6)
+
+#define QV_CONSTANTS__action_msgs__srv__CancelGoal_Response(CONSTANT, CONTEXT) \
+  CONSTANT(CONTEXT, ERROR_NONE, INT8, 0) \
+  CONSTANT(CONTEXT, ERROR_REJECTED, INT8, 1) \
+  CONSTANT(CONTEXT, ERROR_UNKNOWN_GOAL_ID, INT8, 2) \
+  CONSTANT(CONTEXT, ERROR_GOAL_TERMINATED, INT8, 3)
+
+#define QV_CONSTANTS_WITH(PACKAGE, SUBFOLDER, TYPE, CONSTANT, CONTEXT) \
+  QV_CONSTANTS__ ## PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE(CONSTANT, CONTEXT)
 
 // QV_MEMBERS_WITH(package, subfolder, Type, MEMBER, CONTEXT): the member
 // list of a type, as MEMBER(CONTEXT, name, KIND, ARGUMENTS).

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "qv/c_sequences.hpp"
 #include "qv/cdr_core.hpp"
 #include "qv/descriptions.h"
 #include "qv/handles.hpp"
@@ -23,6 +24,7 @@
 #include "rosidl_runtime_c/string_functions.h"
 #include "rosidl_typesupport_fastrtps_c/identifier.h"
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
+#include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
 
 namespace qv
 {
@@ -111,9 +113,22 @@ struct Storage
     return true;
   }
 
-  // Sequences of nested messages need their type's __Sequence__init and
-  // __Sequence__fini from the C message library; a type support with such
-  // a member names them in resize_messages for its sequence type.
+  // A sequence of nested messages is re-created for every read, as the
+  // float sequences are, through its element type's __Sequence__fini and
+  // __Sequence__init (qv/c_sequences.hpp; the type support names them
+  // with QV_C_SEQUENCE_FUNCTIONS), after the count has been checked.
+  template<class Sequence>
+  static bool resize_messages(Sequence & sequence, uint32_t count, const char * field)
+  {
+    using Functions = CSequenceFunctions<Sequence>;
+    if (sequence.data != nullptr) {
+      Functions::fini(&sequence);
+    }
+    if (!Functions::init(&sequence, count)) {
+      return refuse("failed to create array for field '", field, "'");
+    }
+    return true;
+  }
 
   // A nested type of another library (see QV_FASTRTPS_C_FOREIGN).
   template<class Record>
@@ -240,6 +255,22 @@ const rosidl_message_type_support_t * message_handle()
   QV_FASTRTPS_C_HANDLE_FUNCTION(PACKAGE, SUBFOLDER, TYPE)(void) \
   { \
     return ::qv::fastrtps_c::message_handle<QV_C_NAME(PACKAGE, SUBFOLDER, TYPE)>(); \
+  }
+
+// The handle function of the service (PACKAGE, SUBFOLDER, SERVICE): its
+// record names the handles of its request and response. Expand at global
+// scope.
+#define QV_FASTRTPS_C_SERVICE_FUNCTION(PACKAGE, SUBFOLDER, SERVICE) \
+  extern "C" const rosidl_service_type_support_t * \
+  QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_c, service, PACKAGE, SUBFOLDER, SERVICE)(void) \
+  { \
+    static const service_type_support_callbacks_t callbacks = { \
+      #PACKAGE "::" #SUBFOLDER, #SERVICE, \
+      QV_FASTRTPS_C_HANDLE_FUNCTION(PACKAGE, SUBFOLDER, SERVICE ## _Request)(), \
+      QV_FASTRTPS_C_HANDLE_FUNCTION(PACKAGE, SUBFOLDER, SERVICE ## _Response)()}; \
+    static const rosidl_service_type_support_t handle = \
+      qv::service_handle(rosidl_typesupport_fastrtps_c__identifier, &callbacks); \
+    return &handle; \
   }
 
 #endif  // QV__FASTRTPS_C_BINDING_HPP_

@@ -14,7 +14,13 @@
 
 #include "qv/cdr_core.hpp"
 #include "qv/descriptions.h"
+#include "qv/handles.hpp"
+#include "qv/members.hpp"
+#include "rosidl_typesupport_fastrtps_cpp/identifier.hpp"
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
+#include "rosidl_typesupport_fastrtps_cpp/message_type_support_decl.hpp"
+#include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
+#include "rosidl_typesupport_fastrtps_cpp/service_type_support_decl.hpp"
 
 namespace qv
 {
@@ -105,6 +111,18 @@ constexpr message_type_support_callbacks_t callbacks_of()
     &Walk<Record>::size_from_origin, &Walk<Record>::max_size_from_origin};
 }
 
+// The handle of a type held by this library. The identifier belongs to
+// rosidl_typesupport_fastrtps_cpp's library: callers compare it by
+// address, so the handle takes it on first use.
+template<class Record>
+const rosidl_message_type_support_t * message_handle()
+{
+  static constexpr message_type_support_callbacks_t callbacks = callbacks_of<Record>();
+  static const rosidl_message_type_support_t handle =
+    qv::message_handle(rosidl_typesupport_fastrtps_cpp::typesupport_identifier, &callbacks);
+  return &handle;
+}
+
 }  // namespace fastrtps_cpp
 }  // namespace qv
 
@@ -174,6 +192,45 @@ constexpr message_type_support_callbacks_t callbacks_of()
   { \
     return ::qv::fastrtps_cpp::Walk<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>::max_size( \
       full_bounded, is_plain, current_alignment); \
+  }
+
+// Both accessors of the handle of the message type (PACKAGE, SUBFOLDER,
+// TYPE) held by this library: the specialisation of
+// rosidl_typesupport_fastrtps_cpp's template and the C function. Expand at
+// global scope.
+#define QV_FASTRTPS_CPP_MESSAGE_ACCESSORS(PACKAGE, SUBFOLDER, TYPE) \
+  template<> \
+  const rosidl_message_type_support_t * \
+  rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>() \
+  { \
+    return ::qv::fastrtps_cpp::message_handle<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>(); \
+  } \
+  extern "C" const rosidl_message_type_support_t * \
+  QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, message, PACKAGE, SUBFOLDER, TYPE)() \
+  { \
+    return ::qv::fastrtps_cpp::message_handle<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>(); \
+  }
+
+// Both accessors of a service's handle; its record names the handles of
+// its request and response. Expand at global scope.
+#define QV_FASTRTPS_CPP_SERVICE_ACCESSORS(PACKAGE, SUBFOLDER, SERVICE) \
+  template<> \
+  const rosidl_service_type_support_t * \
+  rosidl_typesupport_fastrtps_cpp::get_service_type_support_handle<QV_CPP_NAME(PACKAGE, SUBFOLDER, SERVICE)>() \
+  { \
+    static const service_type_support_callbacks_t callbacks = { \
+      #PACKAGE "::" #SUBFOLDER, #SERVICE, \
+      QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, message, PACKAGE, SUBFOLDER, SERVICE ## _Request)(), \
+      QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, message, PACKAGE, SUBFOLDER, SERVICE ## _Response)()}; \
+    static const rosidl_service_type_support_t handle = \
+      qv::service_handle(rosidl_typesupport_fastrtps_cpp::typesupport_identifier, &callbacks); \
+    return &handle; \
+  } \
+  extern "C" const rosidl_service_type_support_t * \
+  QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, service, PACKAGE, SUBFOLDER, SERVICE)() \
+  { \
+    return rosidl_typesupport_fastrtps_cpp::get_service_type_support_handle< \
+      QV_CPP_NAME(PACKAGE, SUBFOLDER, SERVICE)>(); \
   }
 
 #endif  // QV__FASTRTPS_CPP_BINDING_HPP_

@@ -7,7 +7,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
+#include "qv/c_sequences.hpp"
 #include "qv/introspection_rows.hpp"
 #include "rosidl_runtime_c/message_initialization.h"
 #include "rosidl_runtime_c/primitives_sequence_functions.h"
@@ -76,6 +79,59 @@ struct FloatSequenceElements
   }
 };
 
+// An unbounded sequence of nested messages, reached element by element
+// through the element type's C functions (qv/c_sequences.hpp).
+template<typename Sequence>
+struct MessageSequenceElements
+{
+  using Element = std::remove_pointer_t<decltype(Sequence::data)>;
+  using Functions = CSequenceFunctions<Sequence>;
+
+  static size_t size(const void * field)
+  {
+    return static_cast<const Sequence *>(field)->size;
+  }
+  static const void * get_const(const void * field, size_t index)
+  {
+    return &static_cast<const Sequence *>(field)->data[index];
+  }
+  static void * get(void * field, size_t index)
+  {
+    return &static_cast<Sequence *>(field)->data[index];
+  }
+  // Deep copies, into an initialised record, through the element type's
+  // __copy: a bitwise copy would share the element's blocks.
+  static void fetch(const void * field, size_t index, void * value)
+  {
+    Functions::copy_element(
+      static_cast<const Element *>(get_const(field, index)), static_cast<Element *>(value));
+  }
+  static void assign(void * field, size_t index, const void * value)
+  {
+    Functions::copy_element(
+      static_cast<const Element *>(value), static_cast<Element *>(get(field, index)));
+  }
+  // Keeps the first min(old, new) elements (moved, not copied); added ones
+  // are initialised records. On failure the sequence is left as it was.
+  static bool resize(void * field, size_t new_size)
+  {
+    auto * sequence = static_cast<Sequence *>(field);
+    Sequence resized{};
+    if (!Functions::init(&resized, new_size)) {
+      return false;
+    }
+    const size_t kept = sequence->size < new_size ? sequence->size : new_size;
+    // A C record may be moved bitwise: the kept elements change places with
+    // fresh ones, which the old sequence's fini then releases with the rest.
+    for (size_t i = 0; i < kept; ++i) {
+      std::swap(sequence->data[i], resized.data[i]);
+    }
+    Functions::fini(sequence);
+    *sequence = resized;
+    return true;
+  }
+};
+
 struct IntrospectionC
 {
   using Member = rosidl_typesupport_introspection_c__MessageMember;
@@ -111,9 +167,14 @@ struct IntrospectionC
     return introspection_c_handle<Field>();
   }
 
-  // Every float sequence of the C binding is the same runtime type.
+  // Every float sequence of the C binding is the same runtime type; a
+  // message sequence is its element type's __Sequence record.
   template<auto MemberPointer>
-  using Elements = FloatSequenceElements;
+  using Elements = std::conditional_t<
+    std::is_same_v<MemberTypeOf<MemberPointer>, rosidl_runtime_c__float__Sequence>,
+    FloatSequenceElements, MessageSequenceElements<MemberTypeOf<MemberPointer>>>;
+  template<typename Sequence>
+  using ElementOf = std::remove_pointer_t<decltype(Sequence::data)>;
 };
 
 // Initialisation of a C record in the caller's storage through its package's

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "qv/introspection_rows.hpp"
 #include "rosidl_runtime_cpp/message_initialization.hpp"
@@ -42,13 +43,24 @@ struct VectorElements
   {
     return static_cast<Vector *>(field)->data() + index;
   }
+  // Numbers are copied as octets; nested records by their assignment, which
+  // copies what they own.
+  using Element = typename Vector::value_type;
   static void fetch(const void * field, size_t index, void * value)
   {
-    std::memcpy(value, get_const(field, index), sizeof(typename Vector::value_type));
+    if constexpr (std::is_trivially_copyable_v<Element>) {
+      std::memcpy(value, get_const(field, index), sizeof(Element));
+    } else {
+      *static_cast<Element *>(value) = *static_cast<const Element *>(get_const(field, index));
+    }
   }
   static void assign(void * field, size_t index, const void * value)
   {
-    std::memcpy(get(field, index), value, sizeof(typename Vector::value_type));
+    if constexpr (std::is_trivially_copyable_v<Element>) {
+      std::memcpy(get(field, index), value, sizeof(Element));
+    } else {
+      *static_cast<Element *>(get(field, index)) = *static_cast<const Element *>(value);
+    }
   }
   static void resize(void * field, size_t size)
   {
@@ -95,6 +107,8 @@ struct IntrospectionCpp
 
   template<auto MemberPointer>
   using Elements = IntrospectionCppElements<MemberPointer>;
+  template<typename Vector>
+  using ElementOf = typename Vector::value_type;
 };
 
 // Construction and destruction of a record in the caller's storage.
@@ -126,6 +140,26 @@ void destroy_record(void * storage)
     QV_INTROSPECTION_MESSAGE_BODY(::qv::IntrospectionCpp, ::P::S::T, #P "::" #S, P, S, T, \
       INIT, FINI) \
   }
+
+// The exported init and fini functions of (P, S, T), named <T>_init_function
+// and <T>_fini_function; expand in the namespace that exports them.
+#define QV_INTROSPECTION_CPP_INIT_FINI(P, S, T) \
+  void T ## _init_function(void * message_memory, rosidl_runtime_cpp::MessageInitialization init) \
+  { \
+    ::qv::construct_record<::P::S::T>(message_memory, init); \
+  } \
+  void T ## _fini_function(void * message_memory) \
+  { \
+    ::qv::destroy_record<::P::S::T>(message_memory); \
+  }
+
+// The C function handing out the handle of (P, S, T), over the init and
+// fini functions that its package exports in
+// P::S::rosidl_typesupport_introspection_cpp (QV_INTROSPECTION_CPP_INIT_FINI).
+#define QV_INTROSPECTION_CPP_EXPORTED_MESSAGE(P, S, T) \
+  QV_INTROSPECTION_CPP_MESSAGE_ACCESSOR(P, S, T, \
+    &::P::S::rosidl_typesupport_introspection_cpp::T ## _init_function, \
+    &::P::S::rosidl_typesupport_introspection_cpp::T ## _fini_function)
 
 // The same for a type whose construction and destruction are not exported.
 #define QV_INTROSPECTION_CPP_STANDIN_MESSAGE(P, S, T) \

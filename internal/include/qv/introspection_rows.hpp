@@ -8,6 +8,7 @@
 //   identifier()                      the binding's typesupport identifier
 //   nested_handle<Field>()            the handle of a nested record type
 //   Elements<MemberPointer>           element functions of a sequence field
+//   ElementOf<Field>                  the element type of a message sequence
 // Both bindings' records name their fields alike, so every row and table
 // is filled here once, field by field, by name.
 #ifndef QV__INTROSPECTION_ROWS_HPP_
@@ -36,6 +37,20 @@ constexpr size_t fixed_size_of()
   }
 }
 
+// The element functions of a sequence row, from the binding's
+// Elements<MemberPointer>.
+template<typename Elements, typename Member>
+void set_element_functions(Member & row)
+{
+  row.is_array_ = true;
+  row.size_function = Elements::size;
+  row.get_const_function = Elements::get_const;
+  row.get_function = Elements::get;
+  row.fetch_function = Elements::fetch;
+  row.assign_function = Elements::assign;
+  row.resize_function = Elements::resize;
+}
+
 // The row of the member at MemberPointer, of kind `kind`, in Binding. Rows of
 // nested members call the nested type's accessor, so a row is built when
 // its table is first asked for, never at load time.
@@ -43,21 +58,16 @@ template<typename Binding, Kind kind, auto MemberPointer>
 typename Binding::Member introspection_row(const char * name, size_t offset)
 {
   using Field = MemberTypeOf<MemberPointer>;
-  static_assert(kind != Kind::MESSAGE_SEQUENCE,
-    "rows of message sequences need element functions of their own: not written yet");
   typename Binding::Member row{};
   row.name_ = name;
   row.type_id_ = Binding::type_id(kind);
   row.offset_ = static_cast<uint32_t>(offset);
   if constexpr (kind == Kind::FLOAT32_SEQUENCE) {
-    using Elements = typename Binding::template Elements<MemberPointer>;
-    row.is_array_ = true;
-    row.size_function = Elements::size;
-    row.get_const_function = Elements::get_const;
-    row.get_function = Elements::get;
-    row.fetch_function = Elements::fetch;
-    row.assign_function = Elements::assign;
-    row.resize_function = Elements::resize;
+    set_element_functions<typename Binding::template Elements<MemberPointer>>(row);
+  } else if constexpr (kind == Kind::MESSAGE_SEQUENCE) {
+    set_element_functions<typename Binding::template Elements<MemberPointer>>(row);
+    row.members_ =
+      Binding::template nested_handle<typename Binding::template ElementOf<Field>>();
   } else if constexpr (kind == Kind::UINT8_ARRAY) {
     row.is_array_ = true;
     row.array_size_ = fixed_size_of<Field>();

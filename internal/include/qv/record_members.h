@@ -39,6 +39,17 @@
 #define QV_RECORD_MEMBER_OPS_UINT8_ARRAY(N) &qv_octets_ ## N ## __qv_ops
 // A nested record: its package's operations (QV_DEFINE_VALUE_OPS).
 #define QV_RECORD_MEMBER_OPS_MESSAGE(P, S, T) &P ## __ ## S ## __ ## T ## __qv_ops
+// A sequence of nested records: the operations of the element type's
+// __Sequence record (QV_DEFINE_SEQUENCE_MEMBER_OPS).
+#define QV_RECORD_MEMBER_OPS_MESSAGE_SEQUENCE(P, S, T) &P ## __ ## S ## __ ## T ## __Sequence__qv_ops
+
+// P__S__T__Sequence__qv_ops: a sequence of the records P__S__T held as a
+// member. It starts empty (nothing allocated, so its init cannot fail);
+// fini finalises every element and frees the block; copy and compare go
+// through the element type's __Sequence__copy and __Sequence__are_equal.
+#define QV_DEFINE_SEQUENCE_MEMBER_OPS(P, S, T) \
+  QV_DEFINE_VALUE_OPS_INIT(P ## __ ## S ## __ ## T ## __Sequence, \
+    P ## __ ## S ## __ ## T ## __Sequence__init((P ## __ ## S ## __ ## T ## __Sequence *)value, 0))
 
 // qv_octets_N__qv_ops: an array of N octets held by value, with nothing to
 // set up or release, compared and copied as bytes.

@@ -1,0 +1,78 @@
+// Functions of the C service records of action_msgs/srv/CancelGoal
+// (quorvel's stand-in), as the message headers declare them for each
+// message: a record's init/fini/create/destroy/are_equal/copy, then those
+// of its sequence.
+#ifndef ACTION_MSGS__SRV__DETAIL__CANCEL_GOAL__FUNCTIONS_H_
+#define ACTION_MSGS__SRV__DETAIL__CANCEL_GOAL__FUNCTIONS_H_
+
+#include <stdbool.h>
+#include <stddef.h>
+
+#include "rosidl_runtime_c/visibility_control.h"
+#include "action_msgs/srv/detail/cancel_goal__struct.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+ROSIDL_GENERATOR_C_PUBLIC
+bool action_msgs__srv__CancelGoal_Request__init(action_msgs__srv__CancelGoal_Request * msg);
+ROSIDL_GENERATOR_C_PUBLIC
+void action_msgs__srv__CancelGoal_Request__fini(action_msgs__srv__CancelGoal_Request * msg);
+ROSIDL_GENERATOR_C_PUBLIC
+action_msgs__srv__CancelGoal_Request * action_msgs__srv__CancelGoal_Request__create(void);
+ROSIDL_GENERATOR_C_PUBLIC
+void action_msgs__srv__CancelGoal_Request__destroy(action_msgs__srv__CancelGoal_Request * msg);
+ROSIDL_GENERATOR_C_PUBLIC
+bool action_msgs__srv__CancelGoal_Request__are_equal(const action_msgs__srv__CancelGoal_Request * lhs, const action_msgs__srv__CancelGoal_Request * rhs);
+ROSIDL_GENERATOR_C_PUBLIC
+bool action_msgs__srv__CancelGoal_Request__copy(const action_msgs__srv__CancelGoal_Request * input, action_msgs__srv__CancelGoal_Request * output);
+
+ROSIDL_GENERATOR_C_PUBLIC
+bool action_msgs__srv__CancelGoal_Request__Sequence__init(action_msgs__srv__CancelGoal_Request__Sequence * array, size_t size);
+ROSIDL_GENERATOR_C_PUBLIC
+void action_msgs__srv__CancelGoal_Request__Sequence__fini(action_msgs__srv__CancelGoal_Request__Sequence * array);
+ROSIDL_GENERATOR_C_PUBLIC
+action_msgs__srv__CancelGoal_Request__Sequence * action_msgs__srv__CancelGoal_Request__Sequence__create(size_t size);
+ROSIDL_GENERATOR_C_PUBLIC
+void action_msgs__srv__CancelGoal_Request__Sequence__destroy(action_msgs__srv__CancelGoal_Request__Sequence * array);
+ROSIDL_GENERATOR_C_PUBLIC
+bool action_msgs__srv__CancelGoal_Request__Sequence__are_equal(
+  const action_msgs__srv__CancelGoal_Request__Sequence * lhs, const action_msgs__srv__CancelGoal_Request__Sequence * rhs);
+ROSIDL_GENERATOR_C_PUBLIC
+bool action_msgs__srv__CancelGoal_Request__Sequence__copy(
+  const action_msgs__srv__CancelGoal_Request__Sequence * input, action_msgs__srv__CancelGoal_Request__Sequence * output);
+
+ROSIDL_GENERATOR_C_PUBLIC
+bool action_msgs__srv__CancelGoal_Response__init(action_msgs__srv__CancelGoal_Response * msg);
+ROSIDL_GENERATOR_C_PUBLIC
+void action_msgs__srv__CancelGoal_Response__fini(action_msgs__srv__CancelGoal_Response * msg);
+ROSIDL_GENERATOR_C_PUBLIC
+action_msgs__srv__CancelGoal_Response * action_msgs__srv__CancelGoal_Response__create(void);
+ROSIDL_GENERATOR_C_PUBLIC
+void action_msgs__srv__CancelGoal_Response__destroy(action_msgs__srv__CancelGoal_Response * msg);
+ROSIDL_GENERATOR_C_PUBLIC
+bool action_msgs__srv__CancelGoal_Response__are_equal(const action_msgs__srv__CancelGoal_Response * lhs, const action_msgs__srv__CancelGoal_Response * rhs);
+ROSIDL_GENERATOR_C_PUBLIC
+bool action_msgs__srv__CancelGoal_Response__copy(const action_msgs__srv__CancelGoal_Response * input, action_msgs__srv__CancelGoal_Response * output);
+
+ROSIDL_GENERATOR_C_PUBLIC
+bool action_msgs__srv__CancelGoal_Response__Sequence__init(action_msgs__srv__CancelGoal_Response__Sequence * array, size_t size);
+ROSIDL_GENERATOR_C_PUBLIC
+void action_msgs__srv__CancelGoal_Response__Sequence__fini(action_msgs__srv__CancelGoal_Response__Sequence * array);
+ROSIDL_GENERATOR_C_PUBLIC
+action_msgs__srv__CancelGoal_Response__Sequence * action_msgs__srv__CancelGoal_Response__Sequence__create(size_t size);
+ROSIDL_GENERATOR_C_PUBLIC
+void action_msgs__srv__CancelGoal_Response__Sequence__destroy(action_msgs__srv__CancelGoal_Response__Sequence * array);
+ROSIDL_GENERATOR_C_PUBLIC
+bool action_msgs__srv__CancelGoal_Response__Sequence__are_equal(
+  const action_msgs__srv__CancelGoal_Response__Sequence * lhs, const action_msgs__srv__CancelGoal_Response__Sequence * rhs);
+ROSIDL_GENERATOR_C_PUBLIC
+bool action_msgs__srv__CancelGoal_Response__Sequence__copy(
+  const action_msgs__srv__CancelGoal_Response__Sequence * input, action_msgs__srv__CancelGoal_Response__Sequence * output);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif  // ACTION_MSGS__SRV__DETAIL__CANCEL_GOAL__FUNCTIONS_H_

@@ -1,0 +1,10 @@
+/// \file
+/// Symbol visibility of libaction_msgs__rosidl_typesupport_fastrtps_cpp: the FastRTPS C++ type support of action_msgs
+/// (quorvel's stand-in).
+#ifndef ACTION_MSGS__MSG__ROSIDL_TYPESUPPORT_FASTRTPS_CPP__VISIBILITY_CONTROL_H_
+#define ACTION_MSGS__MSG__ROSIDL_TYPESUPPORT_FASTRTPS_CPP__VISIBILITY_CONTROL_H_
+
+/// Marks a declaration that libaction_msgs__rosidl_typesupport_fastrtps_cpp exports.
+#define ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_action_msgs __attribute__ ((visibility("default")))
+
+#endif  // ACTION_MSGS__MSG__ROSIDL_TYPESUPPORT_FASTRTPS_CPP__VISIBILITY_CONTROL_H_
