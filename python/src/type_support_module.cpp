@@ -21,21 +21,16 @@
 #include <limits>
 #include <new>
 
-#include "qv/descriptions.h"
-#ifdef QV_ACTION_MSGS_MESSAGES
 #include "action_msgs/msg/goal_info.h"
 #include "action_msgs/msg/goal_status.h"
 #include "action_msgs/msg/goal_status_array.h"
 #include "action_msgs/srv/cancel_goal.h"
-#else
-#define QV_ACTION_MSGS_MESSAGES(TYPE)
-#define QV_ACTION_MSGS_SERVICES(SERVICE)
-#endif
 #include "builtin_interfaces/msg/detail/time__functions.h"
 #include "builtin_interfaces/msg/detail/time__struct.h"
 #include "fastcdr/Cdr.h"
 #include "fastcdr/FastBuffer.h"
 #include "fastcdr/exceptions/Exception.h"
+#include "qv/descriptions.h"
 #include "quorvel/action/darov_task.h"
 #include "rcutils/error_handling.h"
 #include "rosidl_runtime_c/action_type_support_struct.h"

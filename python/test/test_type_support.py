@@ -210,7 +210,7 @@ def test_message_sequences():
         assert c.to_py(c.address) == response
 
 
-def unconvertible_octets():
+def octets_grown_in_place():
     request = GetResult.Request()
     if not isinstance(request.goal_id.uuid, list):
         pytest.skip('the octets are a numpy array, which cannot grow')
@@ -218,22 +218,26 @@ def unconvertible_octets():
     return request
 
 
+def sequence_with_a_stranger():
+    statuses = GoalStatusArray(status_list=[GoalStatus()])
+    statuses.status_list.append(None)  # the stored list is the caller's to change
+    return statuses
+
+
 class NotAGoal:
     uuid = 'a'
 
 
-@pytest.mark.parametrize('cls, layout, message, error', [
-    (Result, CResult, Result(errmsg='\ud800'), UnicodeEncodeError),
-    (GetResult.Request, None, 'octets', ValueError),
-    (Goal, CGoal, NotAGoal(), AttributeError),
-    (GoalStatusArray, CGoalStatusArray, GoalStatusArray(status_list=[GoalStatus(), None]), AttributeError),
+@pytest.mark.parametrize('cls, layout, build, error', [
+    (Result, CResult, lambda: Result(errmsg='\ud800'), UnicodeEncodeError),
+    (GetResult.Request, CUUID, octets_grown_in_place, ValueError),
+    (Goal, CGoal, NotAGoal, AttributeError),
+    (GoalStatusArray, CGoalStatusArray, sequence_with_a_stranger, AttributeError),
 ], ids=['surrogate text', 'octet count', 'missing field', 'sequence element'])
-def test_refusals_raise_and_leave_the_record_destroyable(cls, layout, message, error):
-    if message == 'octets':
-        message = unconvertible_octets()
-    with CRecord(cls, layout or CUUID) as c:
+def test_refusals_raise_and_leave_the_record_destroyable(cls, layout, build, error):
+    with CRecord(cls, layout) as c:
         with pytest.raises(error):
-            c.from_py(message, c.address)
+            c.from_py(build(), c.address)
         # still a valid record: it converts back and is destroyed on exit
         assert type(c.to_py(c.address)) is cls
 

@@ -53,23 +53,15 @@ int main(int argc, char ** argv)
     "\n"
     "MESSAGES = (\n", stdout);
   QV_STANDIN_MESSAGES(QV_PY_MESSAGE)
-#ifdef QV_ACTION_MSGS_MESSAGES
   QV_ACTION_MSGS_MESSAGES(QV_PY_MESSAGE)
-#endif
   QV_QUORVEL_MESSAGES(QV_PY_MESSAGE)
   fputs(")\n\nSERVICES = (\n", stdout);
-#ifdef QV_ACTION_MSGS_SERVICES
   QV_ACTION_MSGS_SERVICES(QV_PY_SERVICE)
-#endif
   QV_QUORVEL_SERVICES(QV_PY_SERVICE)
   fputs(")\n\nCONSTANTS = (\n", stdout);
   // Only the types that define constants have a constant list.
-#ifdef QV_CONSTANTS__action_msgs__msg__GoalStatus
   QV_PY_CONSTANTS(action_msgs, msg, GoalStatus)
-#endif
-#ifdef QV_CONSTANTS__action_msgs__srv__CancelGoal_Response
   QV_PY_CONSTANTS(action_msgs, srv, CancelGoal_Response)
-#endif
   fputs(")\n", stdout);
   return fclose(stdout) == 0 ? 0 : 1;
 }
