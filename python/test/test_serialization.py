@@ -3,8 +3,6 @@ FastRTPS bindings, both byte orders read, every malformed or truncated input
 refused with an exception, and no memory kept by a loop of calls."""
 
 import array
-import ctypes
-import gc
 import os
 import struct
 import subprocess
@@ -12,6 +10,7 @@ import subprocess
 import pytest
 
 from builtin_interfaces.msg import Time
+from heap_growth import growth, LIMIT
 from quorvel.action import DarovTask
 from quorvel.serialization import deserialize_message, serialize_message
 from unique_identifier_msgs.msg import UUID
@@ -208,31 +207,6 @@ def test_deserialize_refuses_text_input():
 
 # --- memory ---------------------------------------------------------------
 
-class _MallInfo2(ctypes.Structure):
-    _fields_ = [(name, ctypes.c_size_t) for name in (
-        'arena', 'ordblks', 'smblks', 'hblks', 'hblkhd', 'usmblks', 'fsmblks',
-        'uordblks', 'fordblks', 'keepcost')]
-
-
-def heap_in_use():
-    """Octets malloc has handed out and not taken back (C records, Python's
-    larger objects; Python's small-object arenas are not malloc's)."""
-    mallinfo2 = ctypes.CDLL(None).mallinfo2
-    mallinfo2.restype = _MallInfo2
-    gc.collect()
-    return mallinfo2().uordblks
-
-
-def growth(step, rounds=3000):
-    """Heap growth over `rounds` calls of step, after a warm-up."""
-    for _ in range(200):
-        step()
-    before = heap_in_use()
-    for _ in range(rounds):
-        step()
-    return heap_in_use() - before
-
-
 LEAK_MESSAGE = SendGoal.Request(
     goal_id=uuid_from(0), goal=Goal(uuid='x' * 600, toilet_status='y' * 600,
                                     arm2world_transform=[1.0] * 300))
@@ -246,6 +220,4 @@ LEAK_DATA = serialize_message(LEAK_MESSAGE)
     lambda: pytest.raises(UnicodeEncodeError, serialize_message, Result(errmsg='x' * 600 + '\ud800')),
 ], ids=['serialize', 'deserialize', 'refused data', 'refused text'])
 def test_no_memory_kept(step):
-    # A leak of even one text or float block per call would grow the heap by
-    # hundreds of kilobytes here.
-    assert growth(step) < 64 * 1024
+    assert growth(step) < LIMIT

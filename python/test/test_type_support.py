@@ -11,6 +11,7 @@ import pytest
 from action_msgs.msg import GoalInfo, GoalStatus, GoalStatusArray
 from action_msgs.srv import CancelGoal
 from builtin_interfaces.msg import Time
+from heap_growth import growth, LIMIT
 from quorvel.action import DarovTask
 from unique_identifier_msgs.msg import UUID
 
@@ -248,3 +249,32 @@ def test_a_c_text_with_a_nul_inside_is_refused_not_cut():
         c.record.errmsg.data[1] = b'\x00'
         with pytest.raises(ValueError):
             c.to_py(c.address)
+
+
+LEAK_MESSAGE = SendGoal.Request(goal=Goal(uuid='x' * 600, toilet_status='y' * 600,
+                                          arm2world_transform=[1.0] * 300))
+LEAK_STATUSES = GoalStatusArray(status_list=[GoalStatus()] * 40)
+
+
+def convert_both_ways(cls, message):
+    with CRecord(cls, ctypes.c_char) as c:
+        assert c.from_py(message, c.address)
+        assert c.from_py(message, c.address)  # again, over the filled record
+        c.to_py(c.address)
+
+
+def refuse_half_way():
+    statuses = GoalStatusArray(status_list=[GoalStatus()] * 20)
+    statuses.status_list.append(None)
+    with CRecord(GoalStatusArray, ctypes.c_char) as c:
+        with pytest.raises(AttributeError):
+            c.from_py(statuses, c.address)
+
+
+@pytest.mark.parametrize('step', [
+    lambda: convert_both_ways(SendGoal.Request, LEAK_MESSAGE),
+    lambda: convert_both_ways(GoalStatusArray, LEAK_STATUSES),
+    refuse_half_way,
+], ids=['texts and floats', 'message sequence', 'refused half way'])
+def test_create_convert_destroy_keeps_no_memory(step):
+    assert growth(step, rounds=2000) < LIMIT

@@ -1,5 +1,6 @@
 # cmake -DSTAGE=<prefix> -DSTANDINS=<packages> -DLIBRARIES=<type supports>
-#       [-DPYTHON_DIR=<site-packages folder> -DPYTHON_PACKAGES=<packages>] -P check_layout.cmake
+#       [-DPYTHON_DIR=<site-packages folder> -DPYTHON_PACKAGES=<packages>
+#        -DPYTHON_EXTENSION=<the C extension, relative to that folder>] -P check_layout.cmake
 # Checks that an installed quorvel is a complete ROS 2 workspace package:
 # package.xml, the CMake config, the environment hooks, the libraries and
 # headers, and an ament resource index that ament_index and ros2 interface
@@ -39,6 +40,9 @@ if(PYTHON_DIR)
   foreach(package IN LISTS PYTHON_PACKAGES)
     list(APPEND expected_files ${PYTHON_DIR}/${package}/__init__.py)
   endforeach()
+  if(PYTHON_EXTENSION)
+    list(APPEND expected_files ${PYTHON_DIR}/${PYTHON_EXTENSION})
+  endif()
 endif()
 foreach(file IN LISTS expected_files)
   if(NOT EXISTS "${STAGE}/${file}")

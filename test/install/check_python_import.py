@@ -1,5 +1,6 @@
 """check_python_import.py <prefix>: run after local_setup.sh; quorvel's Python
-modules (and the stand-ins') import from the prefix and make messages."""
+modules (and the stand-ins') import from the prefix, make messages, find
+their C extension and its libraries, and serialize."""
 import os
 import sys
 
@@ -20,6 +21,15 @@ if repr(goal) != "quorvel.action.DarovTask_Goal(uuid='u', toilet_status='', arm2
     failures.append('unexpected goal %r' % (goal,))
 if DarovTask.Impl.GoalStatusMessage is not action_msgs.msg.GoalStatusArray:
     failures.append('GoalStatusMessage is not action_msgs.msg.GoalStatusArray')
+type(DarovTask).__import_type_support__()
+if type(DarovTask.Impl.GoalStatusMessage)._CONVERT_TO_PY is None:
+    failures.append('the action did not ready the classes it uses')
+from quorvel.serialization import deserialize_message, serialize_message  # noqa: E402
+data = serialize_message(goal)
+if data != b'\x00\x01\x00\x00' + bytes.fromhex('02000000 7500 0000 01000000 00 000000 01000000 0000803f'):
+    failures.append('unexpected octets %s' % data.hex(' '))
+elif deserialize_message(data, DarovTask.Goal) != goal:
+    failures.append('the goal does not read back')
 for failure in failures:
     print(failure, file=sys.stderr)
 sys.exit(1 if failures else 0)
