@@ -35,30 +35,30 @@ def _import_type_support(metaclass):
             'Failed to import needed modules for type support', exc_info=True)
 
 
-class MessageMetaclass(type):
-    """Base of every message type's own metaclass (Metaclass_<Type>)."""
+class _TypeSupportMetaclass(type):
+    """What every metaclass has: the type's description and its C type
+    support handle, filled by __import_type_support__ (rclpy calls it)."""
 
     _DESCRIPTION = None
     _TYPE_SUPPORT = None
+
+    @classmethod
+    def __import_type_support__(cls):
+        _import_type_support(cls)
+
+
+class MessageMetaclass(_TypeSupportMetaclass):
+    """Base of every message type's own metaclass (Metaclass_<Type>): also
+    the four C functions rclpy calls on the type's C record."""
+
     _CREATE_ROS_MESSAGE = None
     _CONVERT_FROM_PY = None
     _CONVERT_TO_PY = None
     _DESTROY_ROS_MESSAGE = None
 
-    @classmethod
-    def __import_type_support__(cls):
-        _import_type_support(cls)
 
-
-class ServiceMetaclass(type):
+class ServiceMetaclass(_TypeSupportMetaclass):
     """Base of every service's own metaclass: a type support, no messages."""
-
-    _DESCRIPTION = None
-    _TYPE_SUPPORT = None
-
-    @classmethod
-    def __import_type_support__(cls):
-        _import_type_support(cls)
 
 
 class ActionMetaclass(ServiceMetaclass):

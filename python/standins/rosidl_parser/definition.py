@@ -85,6 +85,18 @@ class AbstractGenericString(AbstractNestableType):
         return False
 
 
+class _BoundedText:
+    """A text of at most maximum_size characters."""
+
+    __slots__ = ()
+
+    def __init__(self, maximum_size):
+        self.maximum_size = maximum_size
+
+    def has_maximum_size(self):
+        return True
+
+
 class AbstractString(AbstractGenericString):
     __slots__ = ()
 
@@ -93,14 +105,8 @@ class UnboundedString(AbstractString):
     __slots__ = ()
 
 
-class BoundedString(AbstractString):
+class BoundedString(_BoundedText, AbstractString):
     __slots__ = ('maximum_size',)
-
-    def __init__(self, maximum_size):
-        self.maximum_size = maximum_size
-
-    def has_maximum_size(self):
-        return True
 
 
 class AbstractWString(AbstractGenericString):
@@ -111,14 +117,8 @@ class UnboundedWString(AbstractWString):
     __slots__ = ()
 
 
-class BoundedWString(AbstractWString):
+class BoundedWString(_BoundedText, AbstractWString):
     __slots__ = ('maximum_size',)
-
-    def __init__(self, maximum_size):
-        self.maximum_size = maximum_size
-
-    def has_maximum_size(self):
-        return True
 
 
 class AbstractNestedType(AbstractType):
