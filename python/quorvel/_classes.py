@@ -123,7 +123,7 @@ def _make_message(key):
         _DESCRIPTION=key))
     namespace = dict(constants)
     namespace.update(
-        __slots__=tuple('_' + rule.name for rule in rules),
+        __slots__=['_' + rule.name for rule in rules],
         __module__='%s.%s' % (package, subfolder),
         __qualname__=name,
         _RULES=rules,

@@ -622,8 +622,15 @@ const message_type_support_callbacks_t * fastrtps_callbacks(const rosidl_message
   const rosidl_message_type_support_t * concrete =
     get_message_typesupport_handle(handle, "rosidl_typesupport_fastrtps_c");
   if (concrete == nullptr) {
-    PyErr_Format(PyExc_RuntimeError, "no FastRTPS C type support: %s", rcutils_get_error_string().str);
-    rcutils_reset_error();
+    if (rcutils_error_is_set()) {
+      PyErr_Format(PyExc_RuntimeError, "no FastRTPS C type support for the message: %s",
+        rcutils_get_error_string().str);
+      rcutils_reset_error();
+    } else {
+      PyErr_Format(PyExc_RuntimeError,
+        "no FastRTPS C type support for the message: its '%s' handle has none",
+        handle->typesupport_identifier);
+    }
     return nullptr;
   }
   return static_cast<const message_type_support_callbacks_t *>(concrete->data);

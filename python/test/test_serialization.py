@@ -9,6 +9,8 @@ import subprocess
 
 import pytest
 
+from action_msgs.msg import GoalInfo, GoalStatus
+from action_msgs.srv import CancelGoal
 from builtin_interfaces.msg import Time
 from heap_growth import growth, LIMIT
 from quorvel.action import DarovTask
@@ -187,6 +189,21 @@ def test_nested_standin_types_serialize_alone():
     assert serialize_message(uuid_from(1)) == LITTLE_ENDIAN_HEADER + bytes(range(1, 17))
     time = Time(sec=1, nanosec=2)
     assert deserialize_message(serialize_message(time), Time) == time
+
+
+@pytest.mark.parametrize('message', [
+    GoalInfo(goal_id=uuid_from(0x30), stamp=Time(sec=3, nanosec=4)),
+    GoalStatus(goal_info=GoalInfo(stamp=Time(sec=-1)), status=GoalStatus.STATUS_ABORTED),
+    CancelGoal.Request(goal_info=GoalInfo(goal_id=uuid_from(0x40))),
+    CancelGoal.Response(return_code=CancelGoal.Response.ERROR_REJECTED, goals_canceling=[
+        GoalInfo(goal_id=uuid_from(i), stamp=Time(nanosec=i)) for i in range(3)]),
+], ids=lambda message: type(message).__name__)
+def test_action_msgs_types_read_back(message):
+    data = serialize_message(message)
+    assert deserialize_message(data, type(message)) == message
+    for length in range(len(data)):
+        with pytest.raises(ValueError):
+            deserialize_message(data[:length], type(message))
 
 
 @pytest.mark.parametrize('call', [
