@@ -11,8 +11,6 @@ printing.
 import logging
 import operator
 
-from rosidl_parser import definition  # noqa: F401  (SLOT_TYPES' module)
-
 from . import _descriptions
 from . import _members
 

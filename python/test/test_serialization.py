@@ -5,7 +5,6 @@ refused with an exception, and no memory kept by a loop of calls."""
 import array
 import os
 import struct
-import subprocess
 
 import pytest
 
@@ -63,9 +62,10 @@ MESSAGES = {
 
 
 def known_encodings():
-    """{(type, case name): body octets}, from the C++ tests' shared table."""
-    output = subprocess.run([os.environ['QUORVEL_WIRE_VECTORS']], check=True,
-                            capture_output=True, text=True).stdout
+    """{(type, case name): body octets}, from the C++ tests' shared table
+    (written out at build time)."""
+    with open(os.environ['QUORVEL_WIRE_VECTORS']) as lines:
+        output = lines.read()
     encodings = {}
     for line in output.splitlines():
         type_name, case, octets = line.split('|')
