@@ -76,9 +76,10 @@ class _Message:
                 'Invalid arguments passed to constructor: %s' % ', '.join(unknown))
         for rule in self._RULES:
             if rule.name in kwargs:
-                setattr(self, rule.name, kwargs[rule.name])
+                value = rule.construct(kwargs[rule.name])
             else:
-                setattr(self, '_' + rule.name, rule.default())
+                value = rule.default()
+            setattr(self, '_' + rule.name, value)
 
     def __eq__(self, other):
         if not isinstance(other, self.__class__):

@@ -8,6 +8,7 @@ from these rules only; nothing here is specific to one message type.
 """
 
 import array
+import copy
 from collections.abc import Set, Sequence
 from collections import UserList, UserString
 import importlib
@@ -32,6 +33,11 @@ class FieldValueError(AssertionError, ValueError):
     """A value of the right type but out of a field's range."""
 
 
+def _is_array(value):
+    """Whether value is an array object (array.array or numpy.ndarray)."""
+    return isinstance(value, array.array) or (numpy is not None and isinstance(value, numpy.ndarray))
+
+
 def _is_collection(value):
     """Whether value is a sequence or set of items, not a text."""
     return (isinstance(value, (Sequence, Set, UserList))
@@ -51,6 +57,12 @@ class _Rule:
     def convert(self, value):
         """The value to store for value, or a FieldTypeError/FieldValueError."""
         raise NotImplementedError
+
+    def construct(self, value):
+        """The value to store for a keyword of the constructor: as convert,
+        but never the caller's own array (ROS 2 copies those there)."""
+        stored = self.convert(value)
+        return copy.copy(stored) if stored is value and _is_array(value) else stored
 
     def equal(self, lhs, rhs):
         return lhs == rhs

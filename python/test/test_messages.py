@@ -179,10 +179,13 @@ def test_keyword_construction_checks_like_assignment(cls, field, value, stored):
         assert cls(**{field: value}) == cls().__class__(**{field: value})
 
 
-def test_float32_array_is_kept_as_given():
+def test_float32_array_is_kept_as_assigned_and_copied_by_the_constructor():
     values = array.array('f', [1.0])
-    goal = Goal(arm2world_transform=values)
+    goal = Goal()
+    goal.arm2world_transform = values
     assert goal.arm2world_transform is values
+    goal = Goal(arm2world_transform=values)
+    assert goal.arm2world_transform == values and goal.arm2world_transform is not values
 
 
 def test_nested_message_is_stored_as_given():
@@ -263,7 +266,10 @@ def test_numpy_inputs():
     with pytest.raises(TypeError):
         goal.arm2world_transform = numpy.zeros((2, 2), dtype=numpy.float32)
     identifier = numpy.arange(16, dtype=numpy.uint8)
-    assert UUID(uuid=identifier).uuid is identifier
+    assert UUID(uuid=identifier).uuid is not identifier
+    message = UUID()
+    message.uuid = identifier
+    assert message.uuid is identifier
     with pytest.raises(AssertionError):
         UUID(uuid=numpy.arange(16, dtype=numpy.int32))
 

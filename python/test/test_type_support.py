@@ -26,7 +26,7 @@ type(DarovTask).__import_type_support__()
 MESSAGES = [Goal, Result, Feedback, SendGoal.Request, SendGoal.Response, GetResult.Request,
             GetResult.Response, FeedbackMessage, CancelGoal.Request, CancelGoal.Response,
             GoalStatusArray, GoalStatus, GoalInfo, UUID, Time]
-MESSAGE_CAPSULES = ('_CREATE_ROS_MESSAGE', '_CONVERT_FROM_PY', '_CONVERT_TO_PY',
+MESSAGE_CAPSULES = ('_TYPE_SUPPORT', '_CREATE_ROS_MESSAGE', '_CONVERT_FROM_PY', '_CONVERT_TO_PY',
                     '_DESTROY_ROS_MESSAGE')
 
 
