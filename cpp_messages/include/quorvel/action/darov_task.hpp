@@ -7,5 +7,6 @@
 #include "quorvel/action/detail/darov_task__builder.hpp"
 #include "quorvel/action/detail/darov_task__struct.hpp"
 #include "quorvel/action/detail/darov_task__traits.hpp"
+#include "quorvel/action/detail/darov_task__type_support.hpp"
 
 #endif  // QUORVEL__ACTION__DAROV_TASK_HPP_

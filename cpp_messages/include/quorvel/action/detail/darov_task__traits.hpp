@@ -1080,6 +1080,12 @@ struct has_bounded_size<quorvel::action::DarovTask_GetResult>
   : std::integral_constant<bool,
     has_bounded_size<quorvel::action::DarovTask_GetResult_Request>::value &&
     has_bounded_size<quorvel::action::DarovTask_GetResult_Response>::value> {};
+
+/// DarovTask is an action.
+template<>
+struct is_action<quorvel::action::DarovTask>
+  : std::true_type {};
+
 }  // namespace rosidl_generator_traits
 
 #endif  // QUORVEL__ACTION__DETAIL__DAROV_TASK__TRAITS_HPP_

@@ -6,5 +6,6 @@
 #include "action_msgs/msg/detail/goal_status__builder.hpp"
 #include "action_msgs/msg/detail/goal_status__struct.hpp"
 #include "action_msgs/msg/detail/goal_status__traits.hpp"
+#include "action_msgs/msg/detail/goal_status__type_support.hpp"
 
 #endif  // ACTION_MSGS__MSG__GOAL_STATUS_HPP_
