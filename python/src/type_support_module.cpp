@@ -515,7 +515,8 @@ bool same_name(const char * package, const char * subfolder, const char * name,
   return std::strcmp(package, p) == 0 && std::strcmp(subfolder, s) == 0 && std::strcmp(name, t) == 0;
 }
 
-// A capsule holding `pointer`, or None for a null one.
+// A capsule holding `pointer`, or None for a null one. The capsule API takes
+// a plain void *; every reader (rclpy, this module) treats it as const.
 PyObject * capsule_or_none(const void * pointer)
 {
   if (pointer == nullptr) {
