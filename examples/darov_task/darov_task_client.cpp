@@ -1,22 +1,25 @@
-// darov_task_client: hands one task to a DarovTask action server over Fast
-// DDS, on the C++ side: its type supports are the FastRTPS C++ handles and
-// it holds every message in the C++ records.
+// darov_task_client: hands tasks to a DarovTask action server over Fast
+// DDS, on the C++ side: its types come from the C++ action type support,
+// whose members (C++ dispatch handles) are resolved at run time to the
+// FastRTPS C++ type support, and it holds every message in C++ records.
 //
-// It sends a goal, asks for its result once the server accepts it, prints
-// the run stages that arrive as feedback and finally the result. Exits 0
-// when the result arrives, kExitGoalRefused when the server refuses the
-// goal, kExitFailure on a time-out or any other failure.
+// It waits until the server is available (as rcl_action judges it), sends
+// its goals, asks for each goal's result once the server accepts it,
+// prints the run stages that arrive as feedback and finally the results.
+// A request that gets no answer within a second is sent again (the server
+// answers a repeated goal id as it answered it first). Exits 0 when every
+// result arrives, kExitGoalRefused when the server refuses a goal,
+// kExitFailure on a time-out or any other failure.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <exception>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "fastdds/dds/subscriber/SampleInfo.hpp"
-#include "fastdds/rtps/common/WriteParams.h"
 #include "program_support.hpp"
 #include "quorvel/action/darov_task.hpp"
-#include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "quorvel_examples/action_endpoints.hpp"
 
 namespace
 {
@@ -24,18 +27,24 @@ namespace
 using darov_task::complain;
 using darov_task::goal_id_text;
 using darov_task::say;
-using eprosima::fastdds::dds::DataReader;
-using eprosima::fastdds::dds::DataWriter;
-using eprosima::fastdds::dds::SampleInfo;
-using eprosima::fastrtps::rtps::SampleIdentity;
-using eprosima::fastrtps::rtps::WriteParams;
-using quorvel::action::DarovTask_FeedbackMessage;
-using quorvel::action::DarovTask_GetResult_Request;
-using quorvel::action::DarovTask_GetResult_Response;
-using quorvel::action::DarovTask_SendGoal_Request;
-using quorvel::action::DarovTask_SendGoal_Response;
+using quorvel::action::DarovTask;
+using quorvel_examples::ActionService;
+using quorvel_examples::Clock;
+
+using SendGoalRequest = DarovTask::Impl::SendGoalService::Request;
+using SendGoalResponse = DarovTask::Impl::SendGoalService::Response;
+using GetResultRequest = DarovTask::Impl::GetResultService::Request;
+using GetResultResponse = DarovTask::Impl::GetResultService::Response;
+using CancelRequest = DarovTask::Impl::CancelGoalService::Request;
+using CancelResponse = DarovTask::Impl::CancelGoalService::Response;
+using FeedbackMessage = DarovTask::Impl::FeedbackMessage;
+using StatusMessage = DarovTask::Impl::GoalStatusMessage;
 
 constexpr const char * kWho = "client";
+constexpr const char * kFastRtpsCpp = "rosidl_typesupport_fastrtps_cpp";
+// A request unanswered this long is sent again: a sample written just as
+// the server discovers this client may be lost to it.
+constexpr std::chrono::milliseconds kResendAfter(1000);
 
 struct Settings
 {
@@ -44,22 +53,35 @@ struct Settings
   std::string uuid = darov_task::random_uuid_text();
   std::string toilet_status = "full";
   uint32_t transform_length = 16;
+  uint32_t cancel_after_stage = 0;
+  uint32_t concurrent = 1;
+  uint32_t rounds = 1;
+  bool report_timing = false;
 };
 
 template<class Record>
-darov_task::TypeSpec cpp_type()
+quorvel_examples::TypeSpec cpp_type(const rosidl_message_type_support_t * handle)
 {
-  return darov_task::TypeSpec{
-    rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<Record>(),
-    quorvel_examples::cpp_sample_ops<Record>()};
+  return quorvel_examples::TypeSpec{handle, quorvel_examples::cpp_sample_ops<Record>()};
 }
 
-darov_task::ActionTypes cpp_action_types()
+// The action's types as a C++ middleware finds them: the C++ action type
+// support's members asked for the FastRTPS C++ type support.
+quorvel_examples::ActionTypes cpp_action_types()
 {
-  return darov_task::ActionTypes{
-    cpp_type<DarovTask_SendGoal_Request>(), cpp_type<DarovTask_SendGoal_Response>(),
-    cpp_type<DarovTask_GetResult_Request>(), cpp_type<DarovTask_GetResult_Response>(),
-    cpp_type<DarovTask_FeedbackMessage>()};
+  const quorvel_examples::ActionHandles handles = quorvel_examples::resolve_action_handles(
+    rosidl_typesupport_cpp::get_action_type_support_handle<DarovTask>(), kFastRtpsCpp);
+  const auto at = [](ActionService service) {return static_cast<size_t>(service);};
+  return quorvel_examples::ActionTypes{
+    {{
+      {cpp_type<SendGoalRequest>(handles.requests[at(ActionService::kSendGoal)]),
+        cpp_type<SendGoalResponse>(handles.replies[at(ActionService::kSendGoal)])},
+      {cpp_type<CancelRequest>(handles.requests[at(ActionService::kCancelGoal)]),
+        cpp_type<CancelResponse>(handles.replies[at(ActionService::kCancelGoal)])},
+      {cpp_type<GetResultRequest>(handles.requests[at(ActionService::kGetResult)]),
+        cpp_type<GetResultResponse>(handles.replies[at(ActionService::kGetResult)])}}},
+    cpp_type<FeedbackMessage>(handles.feedback),
+    cpp_type<StatusMessage>(handles.status)};
 }
 
 // The arm-to-world transform that the goal carries: a 4x4 homogeneous
@@ -79,11 +101,49 @@ std::vector<float> transform_of_length(size_t length)
   return transform;
 }
 
+bool is_terminal(int8_t status)
+{
+  return status == darov_task::kStatusSucceeded || status == darov_task::kStatusCanceled ||
+         status == darov_task::kStatusAborted;
+}
+
+std::string status_text(int8_t status)
+{
+  return std::string(darov_task::goal_status_name(status)) + " (" + std::to_string(status) + ")";
+}
+
+// The exit status that says more: a failure over a refusal over success.
+int graver(int a, int b)
+{
+  const auto rank = [](int status) {
+      return status == darov_task::kExitFailure ? 2 : status == darov_task::kExitOk ? 0 : 1;
+    };
+  return rank(a) >= rank(b) ? a : b;
+}
+
+// One goal on its way: sent, accepted, waiting for its result, done.
+struct GoalRun
+{
+  enum class Phase {kSending, kAwaitingResult, kDone};
+
+  SendGoalRequest request;
+  std::string id;
+  Phase phase = Phase::kSending;
+  Clock::time_point sent_at;      // first sending, for the round trip
+  Clock::time_point last_sent;    // of the request that waits for an answer
+  int8_t last_status = darov_task::kStatusUnknown;  // from the status topic
+  bool cancel_sent = false;
+  int exit_status = darov_task::kExitFailure;
+};
+
 class Client
 {
 public:
   explicit Client(const Settings & settings)
-  : settings_(settings), dds_(darov_task::open_client_endpoints(settings.endpoint, cpp_action_types()))
+  : settings_(settings),
+    dds_(quorvel_examples::create_local_participant(
+        settings.endpoint.domain_id, "darov_task_client"),
+      settings.endpoint.action, cpp_action_types())
   {
   }
 
@@ -92,49 +152,27 @@ public:
     if (!find_server()) {
       return darov_task::kExitFailure;
     }
-    DarovTask_SendGoal_Request request;
-    darov_task::fill_random(request.goal_id.uuid.data(), request.goal_id.uuid.size());
-    request.goal.uuid = settings_.uuid;
-    request.goal.toilet_status = settings_.toilet_status;
-    request.goal.arm2world_transform = transform_of_length(settings_.transform_length);
-    goal_id_ = goal_id_text(request.goal_id.uuid.data());
-
-    say(kWho, "sending goal " + goal_id_ + ": uuid '" + darov_task::printable(request.goal.uuid) +
-      "', toilet status '" + darov_task::printable(request.goal.toilet_status) +
-      "', arm2world_transform of " +
-      std::to_string(request.goal.arm2world_transform.size()) + " elements");
-    DarovTask_SendGoal_Response response;
-    if (!call(*dds_.goal_requests, &request, *dds_.goal_replies, &response)) {
-      complain(kWho, "no answer to goal " + goal_id_ + " within " + timeout_text());
-      return darov_task::kExitFailure;
+    const Clock::time_point start = Clock::now();
+    int worst = darov_task::kExitOk;
+    for (uint32_t round = 0; round < settings_.rounds && worst != darov_task::kExitFailure; ++round) {
+      worst = graver(worst, run_round());
     }
-    if (!response.accepted) {
-      complain(kWho, "the server refused goal " + goal_id_ + " (arm2world_transform of " +
-        std::to_string(request.goal.arm2world_transform.size()) + " elements)");
-      return darov_task::kExitGoalRefused;
+    if (settings_.report_timing) {
+      report_timing(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%d.%09u", response.stamp.sec, response.stamp.nanosec);
-    say(kWho, "goal " + goal_id_ + " accepted at " + stamp + " (server's clock)");
-
-    DarovTask_GetResult_Request result_request;
-    result_request.goal_id = request.goal_id;
-    return await_result(result_request);
+    return worst;
   }
 
 private:
   std::string timeout_text() const {return std::to_string(settings_.timeout_s) + " s";}
+  bool single() const {return settings_.concurrent == 1 && settings_.rounds == 1;}
 
   bool find_server()
   {
     say(kWho, "looking for a DarovTask server: action '" + settings_.endpoint.action +
       "', domain " + std::to_string(settings_.endpoint.domain_id) +
       " (Fast DDS over UDP on 127.0.0.1; messages in C++ records, FastRTPS C++ type support)");
-    if (!quorvel_examples::wait_for_matches(
-        {dds_.goal_requests, dds_.result_requests},
-        {dds_.goal_replies, dds_.result_replies, dds_.feedback},
-        darov_task::deadline_after(settings_.timeout_s)))
-    {
+    if (!dds_.wait_for_server(darov_task::deadline_after(settings_.timeout_s))) {
       complain(kWho, "no DarovTask server for action '" + settings_.endpoint.action +
         "' on domain " + std::to_string(settings_.endpoint.domain_id) + " within " +
         timeout_text());
@@ -143,94 +181,294 @@ private:
     return true;
   }
 
-  // Sends `request` and waits for the reply that answers it.
-  bool call(DataWriter & requests, void * request, DataReader & replies, void * reply)
+  // Sends `concurrent` goals and follows them all to their ends.
+  int run_round()
   {
-    const SampleIdentity identity = send(requests, request);
-    const auto deadline = darov_task::deadline_after(settings_.timeout_s);
-    while (quorvel_examples::wait_for_data({&replies}, deadline)) {
-      if (take_reply(replies, identity, reply)) {
-        return true;
+    goals_.clear();
+    goals_.resize(settings_.concurrent);
+    pending_.clear();
+    for (GoalRun & goal : goals_) {
+      send_goal(goal);
+    }
+    last_heard_ = Clock::now();
+    while (!all_done()) {
+      quorvel_examples::wait_for_data(dds_.readers(), next_wake());
+      take_messages();
+      resend_unanswered();
+      if (Clock::now() >= idle_deadline()) {
+        complain_of_silence();
+        return darov_task::kExitFailure;
       }
     }
-    return false;
-  }
-
-  SampleIdentity send(DataWriter & requests, void * request)
-  {
-    WriteParams params;
-    if (!requests.write(request, params)) {
-      throw std::runtime_error("Fast DDS could not send a request");
+    int worst = darov_task::kExitOk;
+    for (const GoalRun & goal : goals_) {
+      worst = graver(worst, goal.exit_status);
     }
-    return params.sample_identity();
+    return worst;
   }
 
-  // Takes replies until the one to `identity`; replies to other clients'
-  // requests share the topic and are passed over.
-  bool take_reply(DataReader & replies, const SampleIdentity & identity, void * reply)
+  bool all_done() const
   {
-    SampleInfo info;
-    while (quorvel_examples::take_next_valid(replies, reply, info)) {
-      if (info.related_sample_identity == identity) {
-        return true;
-      }
-    }
-    return false;
+    return std::all_of(goals_.begin(), goals_.end(),
+             [](const GoalRun & goal) {return goal.phase == GoalRun::Phase::kDone;});
   }
 
-  // Prints the feedback of the goal until the result arrives; the time-out
-  // counts from the last message.
-  int await_result(DarovTask_GetResult_Request & result_request)
+  Clock::time_point idle_deadline() const
   {
-    const SampleIdentity identity = send(*dds_.result_requests, &result_request);
-    DarovTask_GetResult_Response response;
-    while (quorvel_examples::wait_for_data(
-        {dds_.feedback, dds_.result_replies}, darov_task::deadline_after(settings_.timeout_s)))
-    {
-      print_feedback(result_request.goal_id);
-      if (take_reply(*dds_.result_replies, identity, &response)) {
-        // The server sends the result once all feedback is acknowledged,
-        // so the last run stages may still wait in the reader.
-        print_feedback(result_request.goal_id);
-        return report_result(response);
-      }
-    }
-    complain(kWho, "neither feedback nor the result of goal " + goal_id_ + " arrived within " +
-      timeout_text());
-    return darov_task::kExitFailure;
+    return settings_.timeout_s == 0 ? Clock::time_point::max() :
+           last_heard_ + std::chrono::seconds(settings_.timeout_s);
   }
 
-  void print_feedback(const unique_identifier_msgs::msg::UUID & goal_id)
+  Clock::time_point next_wake() const
   {
-    DarovTask_FeedbackMessage message;
-    SampleInfo info;
-    while (quorvel_examples::take_next_valid(*dds_.feedback, &message, info)) {
-      if (message.goal_id == goal_id) {
-        say(kWho, "feedback: run stage " + std::to_string(message.feedback.run_stage));
+    return std::min(idle_deadline(), Clock::now() + kResendAfter);
+  }
+
+  void complain_of_silence()
+  {
+    for (const GoalRun & goal : goals_) {
+      if (goal.phase == GoalRun::Phase::kSending) {
+        complain(kWho, "no answer to goal " + goal.id + " within " + timeout_text());
+      } else if (goal.phase == GoalRun::Phase::kAwaitingResult) {
+        complain(kWho, "neither feedback nor the result of goal " + goal.id + " arrived within " +
+          timeout_text());
       }
     }
   }
 
-  int report_result(const DarovTask_GetResult_Response & response)
+  // ---- requests ----
+
+  void send_goal(GoalRun & goal)
   {
-    const std::string status = std::string(darov_task::goal_status_name(response.status)) +
-      " (" + std::to_string(response.status) + ")";
-    const bool terminal = response.status == darov_task::kStatusSucceeded ||
-      response.status == darov_task::kStatusCanceled ||
-      response.status == darov_task::kStatusAborted;
-    if (!terminal) {
-      complain(kWho, "the server has no result for goal " + goal_id_ + ": goal status " + status);
-      return darov_task::kExitFailure;
+    darov_task::fill_random(goal.request.goal_id.uuid.data(), goal.request.goal_id.uuid.size());
+    goal.request.goal.uuid = settings_.uuid;
+    goal.request.goal.toilet_status = settings_.toilet_status;
+    goal.request.goal.arm2world_transform = transform_of_length(settings_.transform_length);
+    goal.id = goal_id_text(goal.request.goal_id.uuid.data());
+    say(kWho, "sending goal " + goal.id + ": uuid '" +
+      darov_task::printable(goal.request.goal.uuid) + "', toilet status '" +
+      darov_task::printable(goal.request.goal.toilet_status) + "', arm2world_transform of " +
+      std::to_string(goal.request.goal.arm2world_transform.size()) + " elements");
+    goal.sent_at = Clock::now();
+    request(ActionService::kSendGoal, goal, &goal.request);
+  }
+
+  void request_result(GoalRun & goal)
+  {
+    GetResultRequest result_request;
+    result_request.goal_id = goal.request.goal_id;
+    request(ActionService::kGetResult, goal, &result_request);
+  }
+
+  void request(ActionService service, GoalRun & goal, void * message)
+  {
+    const int64_t key = dds_.send_request(service, message);
+    pending_[{service, key}] = &goal;
+    goal.last_sent = Clock::now();
+  }
+
+  // A goal request that got no answer is sent again, with the same goal
+  // id; a result request only once the status topic says that the goal
+  // has ended (before that the server holds it on purpose).
+  void resend_unanswered()
+  {
+    const Clock::time_point due = Clock::now() - kResendAfter;
+    for (GoalRun & goal : goals_) {
+      if (goal.last_sent > due) {
+        continue;
+      }
+      if (goal.phase == GoalRun::Phase::kSending) {
+        say(kWho, "no answer to goal " + goal.id + " yet: sending it again");
+        request(ActionService::kSendGoal, goal, &goal.request);
+      } else if (goal.phase == GoalRun::Phase::kAwaitingResult && is_terminal(goal.last_status)) {
+        say(kWho, "goal " + goal.id + " has ended but its result has not come: asking again");
+        request_result(goal);
+      }
     }
-    say(kWho, "result of goal " + goal_id_ + ": goal status " + status + ", task status " +
-      std::to_string(response.result.status) + ", error message \"" +
+  }
+
+  // The goal that a reply of `service` answers; null for a reply to a
+  // request this client no longer waits for (an answer to a repeat).
+  GoalRun * answered_goal(ActionService service, int64_t key, GoalRun::Phase phase)
+  {
+    const auto found = pending_.find({service, key});
+    if (found == pending_.end()) {
+      return nullptr;
+    }
+    GoalRun * goal = found->second;
+    pending_.erase(found);
+    return goal->phase == phase ? goal : nullptr;
+  }
+
+  // ---- replies and topics ----
+
+  void take_messages()
+  {
+    take_goal_replies();
+    take_status();
+    take_feedback();
+    take_cancel_replies();
+    take_result_replies();
+  }
+
+  void heard() {last_heard_ = Clock::now();}
+
+  void take_goal_replies()
+  {
+    SendGoalResponse response;
+    int64_t key = 0;
+    while (dds_.take_reply(ActionService::kSendGoal, &response, key)) {
+      heard();
+      GoalRun * goal = answered_goal(ActionService::kSendGoal, key, GoalRun::Phase::kSending);
+      if (goal == nullptr) {
+        continue;
+      }
+      if (!response.accepted) {
+        complain(kWho, "the server refused goal " + goal->id + " (arm2world_transform of " +
+          std::to_string(goal->request.goal.arm2world_transform.size()) + " elements)");
+        goal->exit_status = darov_task::kExitGoalRefused;
+        goal->phase = GoalRun::Phase::kDone;
+        continue;
+      }
+      char stamp[32];
+      std::snprintf(stamp, sizeof stamp, "%d.%09u", response.stamp.sec, response.stamp.nanosec);
+      say(kWho, "goal " + goal->id + " accepted at " + stamp + " (server's clock)");
+      goal->phase = GoalRun::Phase::kAwaitingResult;
+      request_result(*goal);
+    }
+  }
+
+  GoalRun * running_goal(const unique_identifier_msgs::msg::UUID & id)
+  {
+    for (GoalRun & goal : goals_) {
+      if (goal.phase == GoalRun::Phase::kAwaitingResult && goal.request.goal_id == id) {
+        return &goal;
+      }
+    }
+    return nullptr;
+  }
+
+  void take_status()
+  {
+    StatusMessage message;
+    while (dds_.take_status(&message)) {
+      heard();
+      for (const auto & entry : message.status_list) {
+        if (GoalRun * goal = running_goal(entry.goal_info.goal_id)) {
+          goal->last_status = entry.status;
+        }
+      }
+    }
+  }
+
+  void take_feedback()
+  {
+    FeedbackMessage message;
+    while (dds_.take_feedback(&message)) {
+      GoalRun * goal = running_goal(message.goal_id);
+      if (goal == nullptr) {
+        continue;  // another client's goal
+      }
+      heard();
+      const std::string stage = std::to_string(message.feedback.run_stage);
+      say(kWho, single() ? "feedback: run stage " + stage :
+        "feedback of goal " + goal->id + ": run stage " + stage);
+      if (settings_.cancel_after_stage != 0 && !goal->cancel_sent &&
+        message.feedback.run_stage >= static_cast<int32_t>(settings_.cancel_after_stage))
+      {
+        cancel(*goal);
+      }
+    }
+  }
+
+  void cancel(GoalRun & goal)
+  {
+    say(kWho, "canceling goal " + goal.id);
+    CancelRequest request;
+    request.goal_info.goal_id = goal.request.goal_id;
+    const int64_t key = dds_.send_request(ActionService::kCancelGoal, &request);
+    pending_[{ActionService::kCancelGoal, key}] = &goal;
+    goal.cancel_sent = true;
+  }
+
+  void take_cancel_replies()
+  {
+    CancelResponse response;
+    int64_t key = 0;
+    while (dds_.take_reply(ActionService::kCancelGoal, &response, key)) {
+      heard();
+      GoalRun * goal =
+        answered_goal(ActionService::kCancelGoal, key, GoalRun::Phase::kAwaitingResult);
+      if (goal != nullptr) {
+        say(kWho, "cancel of goal " + goal->id + ": return code " +
+          std::to_string(response.return_code) + ", " +
+          std::to_string(response.goals_canceling.size()) + " goal(s) canceling");
+      }
+    }
+  }
+
+  void take_result_replies()
+  {
+    GetResultResponse response;
+    int64_t key = 0;
+    while (dds_.take_reply(ActionService::kGetResult, &response, key)) {
+      heard();
+      GoalRun * goal =
+        answered_goal(ActionService::kGetResult, key, GoalRun::Phase::kAwaitingResult);
+      if (goal == nullptr) {
+        continue;
+      }
+      // The server sends the result once its feedback is acknowledged, so
+      // the last run stages may still wait in the reader.
+      take_feedback();
+      report_result(*goal, response);
+    }
+  }
+
+  void report_result(GoalRun & goal, const GetResultResponse & response)
+  {
+    goal.phase = GoalRun::Phase::kDone;
+    round_trips_.push_back(std::chrono::duration<double, std::milli>(
+        Clock::now() - goal.sent_at).count());
+    if (!is_terminal(response.status)) {
+      complain(kWho, "the server has no result for goal " + goal.id + ": goal status " +
+        status_text(response.status));
+      goal.exit_status = darov_task::kExitFailure;
+      return;
+    }
+    say(kWho, "result of goal " + goal.id + ": goal status " + status_text(response.status) +
+      ", task status " + std::to_string(response.result.status) + ", error message \"" +
       darov_task::printable(response.result.errmsg) + "\"");
-    return darov_task::kExitOk;
+    goal.exit_status = darov_task::kExitOk;
+  }
+
+  // Figures for a measurement run: goals per second and round trips.
+  void report_timing(double seconds)
+  {
+    std::vector<double> sorted = round_trips_;
+    std::sort(sorted.begin(), sorted.end());
+    const auto percentile = [&sorted](double p) {
+        if (sorted.empty()) {
+          return 0.0;
+        }
+        const size_t index = static_cast<size_t>(p / 100.0 * static_cast<double>(sorted.size() - 1) + 0.5);
+        return sorted[index];
+      };
+    char text[256];
+    std::snprintf(text, sizeof text,
+      "timing: %zu goals in %.3f s, %.1f goals/s; goal round trip ms: p50 %.2f, p90 %.2f, "
+      "p99 %.2f, max %.2f", sorted.size(), seconds,
+      seconds > 0 ? static_cast<double>(sorted.size()) / seconds : 0.0,
+      percentile(50), percentile(90), percentile(99), percentile(100));
+    say(kWho, text);
   }
 
   Settings settings_;
-  darov_task::ClientEndpoints dds_;
-  std::string goal_id_;
+  quorvel_examples::ActionClientEndpoints dds_;
+  std::vector<GoalRun> goals_;
+  std::map<std::pair<ActionService, int64_t>, GoalRun *> pending_;
+  Clock::time_point last_heard_;
+  std::vector<double> round_trips_;
 };
 
 Settings parse_settings(int argc, char ** argv)
@@ -247,9 +485,32 @@ Settings parse_settings(int argc, char ** argv)
   options.push_back(darov_task::unsigned_option("transform-length",
     "numbers in arm2world_transform; the server refuses any but 16",
     settings.transform_length, 1000000));
+  options.push_back(darov_task::unsigned_option("cancel-after-stage",
+    "cancel each goal once its feedback reports this run stage; 0 never cancels",
+    settings.cancel_after_stage, 1000000));
+  options.push_back(darov_task::unsigned_option("concurrent",
+    "goals sent at once, each with its own goal id and feedback (1 to 1000)",
+    settings.concurrent, 1000));
+  options.push_back(darov_task::unsigned_option("rounds",
+    "times the goals are sent, one round after the other", settings.rounds, 1000000));
+  darov_task::Option timing = darov_task::text_option("report-timing",
+    "yes: print goals per second and round-trip percentiles at the end (now no)", settings.uuid);
+  timing.value_name = "yes|no";
+  timing.set = [&settings](const std::string & text) {
+      if (text != "yes" && text != "no") {
+        return false;
+      }
+      settings.report_timing = text == "yes";
+      return true;
+    };
+  options.push_back(timing);
   darov_task::parse_command_line(argc, argv,
-    "Sends one DarovTask goal over Fast DDS on this machine (C++ records) and prints "
-    "its feedback and result.", options);
+    "Sends DarovTask goals over Fast DDS on this machine (C++ records) and prints "
+    "their feedback and results.", options);
+  if (settings.concurrent == 0 || settings.rounds == 0) {
+    std::fprintf(stderr, "%s: --concurrent and --rounds need at least 1\n", argv[0]);
+    std::exit(darov_task::kExitUsage);
+  }
   return settings;
 }
 

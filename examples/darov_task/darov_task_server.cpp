@@ -1,34 +1,46 @@
 // darov_task_server: serves the action quorvel/action/DarovTask over Fast
-// DDS, on the C side: its type supports come from the C dispatch handles of
-// the action, resolved at run time to the FastRTPS C type support, and it
-// holds every message in the C records of the C message library.
+// DDS, on the C side: its types come from the C action type support, whose
+// members (C dispatch handles) are resolved at run time to the FastRTPS C
+// type support, and it holds every message in the C records of the C
+// message libraries.
 //
-// For each goal it answers whether it accepts it (a goal whose
-// arm2world_transform is not a 4x4 matrix of 16 numbers is refused),
-// publishes the run stages as feedback, and answers the result request
-// with the goal's status and a DarovTask_Result.
+// It speaks ROS 2's action protocol (the adapter's ActionServerEndpoints):
+// it answers whether it accepts a goal (a goal whose arm2world_transform is
+// not a 4x4 matrix of 16 numbers is refused), runs accepted goals side by
+// side, each publishing its run stages as feedback, publishes the status of
+// every goal on each change, cancels goals on request and answers result
+// requests: at once for an unknown goal, at the goal's end otherwise.
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <exception>
 #include <iterator>
+#include <list>
 #include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "fastdds/dds/subscriber/SampleInfo.hpp"
-#include "fastdds/rtps/common/WriteParams.h"
+#include "action_msgs/msg/detail/goal_status_array__struct.h"
+#include "action_msgs/srv/cancel_goal.h"
 #include "program_support.hpp"
 #include "quorvel/action/darov_task.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_c.h"
-#include "rcutils/error_handling.h"
+#include "quorvel_examples/action_endpoints.hpp"
 #include "rosidl_runtime_c/string_functions.h"
-#include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
+
+// action_msgs' C message library exports these; its headers declare only
+// the service's functions.
+extern "C" {
+action_msgs__msg__GoalStatusArray * action_msgs__msg__GoalStatusArray__create(void);
+void action_msgs__msg__GoalStatusArray__destroy(action_msgs__msg__GoalStatusArray * message);
+bool action_msgs__msg__GoalStatus__Sequence__init(
+  action_msgs__msg__GoalStatus__Sequence * sequence, size_t size);
+bool action_msgs__msg__GoalInfo__Sequence__init(
+  action_msgs__msg__GoalInfo__Sequence * sequence, size_t size);
+}
 
 namespace
 {
@@ -36,16 +48,18 @@ namespace
 using darov_task::complain;
 using darov_task::goal_id_text;
 using darov_task::say;
-using eprosima::fastdds::dds::DataWriter;
-using eprosima::fastdds::dds::SampleInfo;
-using eprosima::fastrtps::rtps::SampleIdentity;
-using eprosima::fastrtps::rtps::WriteParams;
+using quorvel_examples::ActionService;
 using quorvel_examples::Clock;
+using quorvel_examples::ReplyAddress;
 
 constexpr const char * kWho = "server";
 constexpr const char * kFastRtpsC = "rosidl_typesupport_fastrtps_c";
 // A 4x4 homogeneous transform, row by row.
 constexpr size_t kTransformLength = 16;
+// How long a reply waits for the client's reply reader to be matched, and
+// the last feedback of a goal for its acknowledgment before the result.
+constexpr std::chrono::seconds kReplyMatchBound(2);
+constexpr std::chrono::seconds kFeedbackAckBound(1);
 
 struct Settings
 {
@@ -56,6 +70,8 @@ struct Settings
   uint32_t timeout_s = 30;
   int32_t result_status = 0;
   std::string result_message;
+  uint32_t abort_at_stage = 0;
+  uint32_t result_timeout_s = 900;
 };
 
 // Owns a C record and destroys it with its own destroy operation.
@@ -74,67 +90,45 @@ struct CRecordDestroyer
     return record; \
   } ()
 
+#define C_TYPE_SPEC(HANDLE, RECORD) \
+  quorvel_examples::TypeSpec{HANDLE, QUORVEL_EXAMPLES_C_SAMPLE_OPS(RECORD)}
+
 using GoalRequestPtr = C_RECORD_PTR(quorvel__action__DarovTask_SendGoal_Request);
 using GoalResponsePtr = C_RECORD_PTR(quorvel__action__DarovTask_SendGoal_Response);
 using ResultRequestPtr = C_RECORD_PTR(quorvel__action__DarovTask_GetResult_Request);
 using ResultResponsePtr = C_RECORD_PTR(quorvel__action__DarovTask_GetResult_Response);
+using CancelRequestPtr = C_RECORD_PTR(action_msgs__srv__CancelGoal_Request);
+using CancelResponsePtr = C_RECORD_PTR(action_msgs__srv__CancelGoal_Response);
 using FeedbackPtr = C_RECORD_PTR(quorvel__action__DarovTask_FeedbackMessage);
+using StatusArrayPtr = C_RECORD_PTR(action_msgs__msg__GoalStatusArray);
 using ResultPtr = C_RECORD_PTR(quorvel__action__DarovTask_Result);
 
-std::runtime_error resolution_error(const char * what)
+// The action's types as a C middleware finds them: the C action type
+// support's members asked for the FastRTPS C type support.
+quorvel_examples::ActionTypes c_action_types()
 {
-  std::string message = std::string("no FastRTPS C type support for ") + what +
-    " (is libquorvel__rosidl_typesupport_fastrtps_c on the library search path?)";
-  if (rcutils_error_is_set()) {
-    message += ": " + std::string(rcutils_get_error_string().str);
-    rcutils_reset_error();
-  }
-  return std::runtime_error(message);
-}
-
-const rosidl_message_type_support_t * resolve_message(
-  const rosidl_message_type_support_t * dispatch, const char * what)
-{
-  const rosidl_message_type_support_t * handle =
-    get_message_typesupport_handle(dispatch, kFastRtpsC);
-  if (handle == nullptr) {
-    throw resolution_error(what);
-  }
-  return handle;
-}
-
-const service_type_support_callbacks_t & resolve_service(
-  const rosidl_service_type_support_t * dispatch, const char * what)
-{
-  const rosidl_service_type_support_t * handle =
-    get_service_typesupport_handle(dispatch, kFastRtpsC);
-  if (handle == nullptr) {
-    throw resolution_error(what);
-  }
-  return *static_cast<const service_type_support_callbacks_t *>(handle->data);
-}
-
-// The action's types as a C middleware finds them: the action type
-// support's dispatch handles, each asked for the FastRTPS C type support.
-darov_task::ActionTypes c_action_types()
-{
-  const rosidl_action_type_support_t * action =
-    rosidl_typesupport_c__get_action_type_support_handle__quorvel__action__DarovTask();
-  const service_type_support_callbacks_t & send_goal =
-    resolve_service(action->goal_service_type_support, "the SendGoal service");
-  const service_type_support_callbacks_t & get_result =
-    resolve_service(action->result_service_type_support, "the GetResult service");
-  return darov_task::ActionTypes{
-    {send_goal.request_members_,
-      QUORVEL_EXAMPLES_C_SAMPLE_OPS(quorvel__action__DarovTask_SendGoal_Request)},
-    {send_goal.response_members_,
-      QUORVEL_EXAMPLES_C_SAMPLE_OPS(quorvel__action__DarovTask_SendGoal_Response)},
-    {get_result.request_members_,
-      QUORVEL_EXAMPLES_C_SAMPLE_OPS(quorvel__action__DarovTask_GetResult_Request)},
-    {get_result.response_members_,
-      QUORVEL_EXAMPLES_C_SAMPLE_OPS(quorvel__action__DarovTask_GetResult_Response)},
-    {resolve_message(action->feedback_message_type_support, "the feedback message"),
-      QUORVEL_EXAMPLES_C_SAMPLE_OPS(quorvel__action__DarovTask_FeedbackMessage)}};
+  const quorvel_examples::ActionHandles handles = quorvel_examples::resolve_action_handles(
+    rosidl_typesupport_c__get_action_type_support_handle__quorvel__action__DarovTask(),
+    kFastRtpsC);
+  const auto service = [](ActionService which) {
+      return static_cast<size_t>(which);
+    };
+  return quorvel_examples::ActionTypes{
+    {{
+      {C_TYPE_SPEC(handles.requests[service(ActionService::kSendGoal)],
+          quorvel__action__DarovTask_SendGoal_Request),
+        C_TYPE_SPEC(handles.replies[service(ActionService::kSendGoal)],
+          quorvel__action__DarovTask_SendGoal_Response)},
+      {C_TYPE_SPEC(handles.requests[service(ActionService::kCancelGoal)],
+          action_msgs__srv__CancelGoal_Request),
+        C_TYPE_SPEC(handles.replies[service(ActionService::kCancelGoal)],
+          action_msgs__srv__CancelGoal_Response)},
+      {C_TYPE_SPEC(handles.requests[service(ActionService::kGetResult)],
+          quorvel__action__DarovTask_GetResult_Request),
+        C_TYPE_SPEC(handles.replies[service(ActionService::kGetResult)],
+          quorvel__action__DarovTask_GetResult_Response)}}},
+    C_TYPE_SPEC(handles.feedback, quorvel__action__DarovTask_FeedbackMessage),
+    C_TYPE_SPEC(handles.status, action_msgs__msg__GoalStatusArray)};
 }
 
 builtin_interfaces__msg__Time now_stamp()
@@ -154,24 +148,58 @@ std::string stamp_text(const builtin_interfaces__msg__Time & stamp)
   return text;
 }
 
+bool is_zero(const builtin_interfaces__msg__Time & stamp)
+{
+  return stamp.sec == 0 && stamp.nanosec == 0;
+}
+
+// Whether `a` is not later than `b`.
+bool not_later(const builtin_interfaces__msg__Time & a, const builtin_interfaces__msg__Time & b)
+{
+  return a.sec < b.sec || (a.sec == b.sec && a.nanosec <= b.nanosec);
+}
+
 bool same_goal(const unique_identifier_msgs__msg__UUID & a, const unique_identifier_msgs__msg__UUID & b)
 {
   return std::equal(std::begin(a.uuid), std::end(a.uuid), std::begin(b.uuid));
 }
 
-// A goal that ran to its end, kept to answer result requests for it.
-struct FinishedGoal
+bool is_zero(const unique_identifier_msgs__msg__UUID & id)
 {
-  unique_identifier_msgs__msg__UUID goal_id;
+  return std::all_of(std::begin(id.uuid), std::end(id.uuid), [](uint8_t octet) {return octet == 0;});
+}
+
+bool is_terminal(int8_t status)
+{
+  return status == darov_task::kStatusSucceeded || status == darov_task::kStatusCanceled ||
+         status == darov_task::kStatusAborted;
+}
+
+// A goal the server has answered: refused ones are kept only to give a
+// repeated request the same answer.
+struct Goal
+{
+  unique_identifier_msgs__msg__UUID id;
+  std::string id_text;
+  builtin_interfaces__msg__Time stamp;
+  bool accepted;
+  int8_t status;
+  uint32_t stage;
+  Clock::time_point next_step;
   ResultPtr result;
-  bool result_sent;
+  std::vector<ReplyAddress> result_requests;  // held until the goal ends
+  bool result_delivered;
+  Clock::time_point forget_at;
 };
 
 class Server
 {
 public:
   explicit Server(const Settings & settings)
-  : settings_(settings), dds_(darov_task::open_server_endpoints(settings.endpoint, c_action_types()))
+  : settings_(settings),
+    dds_(quorvel_examples::create_local_participant(
+        settings.endpoint.domain_id, "darov_task_server"),
+      settings.endpoint.action, c_action_types())
   {
   }
 
@@ -180,174 +208,378 @@ public:
     say(kWho, "serving action '" + settings_.endpoint.action + "' on domain " +
       std::to_string(settings_.endpoint.domain_id) +
       " (Fast DDS over UDP on 127.0.0.1; messages in C records, FastRTPS C type support)");
-    uint32_t answered = 0;
-    while (settings_.goals == 0 || answered < settings_.goals || awaiting_result_request()) {
-      if (!quorvel_examples::wait_for_data(
-          {dds_.goal_requests, dds_.result_requests}, deadline()))
-      {
-        complain(kWho, answered < settings_.goals || settings_.goals == 0 ?
-          "no goal arrived within " + std::to_string(settings_.timeout_s) + " s" :
-          "no result request arrived within " + std::to_string(settings_.timeout_s) + " s");
+    publish_status();  // an empty list: late clients see the server's state
+    last_activity_ = Clock::now();
+    while (!finished()) {
+      quorvel_examples::wait_for_data(dds_.request_readers(), next_wake());
+      handle_requests();
+      advance_goals();
+      forget_expired_results();
+      if (idle_too_long()) {
+        complain(kWho, idle_complaint());
         return darov_task::kExitFailure;
       }
-      answered += take_goal_requests(
-        settings_.goals == 0 ? UINT32_MAX : settings_.goals - answered);
-      take_result_requests();
     }
+    dds_.wait_for_acknowledgments(idle_deadline());
     say(kWho, "done");
     return darov_task::kExitOk;
   }
 
 private:
-  Clock::time_point deadline() const {return darov_task::deadline_after(settings_.timeout_s);}
+  // ---- the loop ----
 
-  bool awaiting_result_request() const
+  bool finished() const
   {
-    for (const FinishedGoal & goal : finished_) {
-      if (!goal.result_sent) {
-        return true;
+    if (settings_.goals == 0 || answered_ < settings_.goals) {
+      return false;
+    }
+    return std::all_of(goals_.begin(), goals_.end(), [](const Goal & goal) {
+               return !goal.accepted || (is_terminal(goal.status) && goal.result_delivered);
+             });
+  }
+
+  Clock::time_point idle_deadline() const
+  {
+    return settings_.timeout_s == 0 ? Clock::time_point::max() :
+           last_activity_ + std::chrono::seconds(settings_.timeout_s);
+  }
+
+  bool idle_too_long() const {return Clock::now() >= idle_deadline();}
+
+  std::string idle_complaint() const
+  {
+    const std::string within = " within " + std::to_string(settings_.timeout_s) + " s";
+    if (settings_.goals == 0 || answered_ < settings_.goals) {
+      return "no goal arrived" + within;
+    }
+    return "no result request arrived" + within;
+  }
+
+  Clock::time_point next_wake() const
+  {
+    Clock::time_point wake = idle_deadline();
+    for (const Goal & goal : goals_) {
+      if (goal.accepted && !is_terminal(goal.status)) {
+        wake = std::min(wake, goal.next_step);
+      } else if (goal.forget_at != Clock::time_point{}) {
+        wake = std::min(wake, goal.forget_at);
       }
     }
-    return false;
+    return wake;
   }
 
-  // Answers the goals that have arrived, `most` at the most: goals beyond
-  // the number to serve stay unanswered.
-  uint32_t take_goal_requests(uint32_t most)
+  void handle_requests()
   {
-    uint32_t answered = 0;
-    GoalRequestPtr request = CREATE_C_RECORD(quorvel__action__DarovTask_SendGoal_Request);
-    SampleInfo info;
-    while (answered < most &&
-      quorvel_examples::take_next_valid(*dds_.goal_requests, request.get(), info))
-    {
-      handle_goal(*request, info.sample_identity);
-      ++answered;
-    }
-    return answered;
+    take_goal_requests();
+    take_cancel_requests();
+    take_result_requests();
   }
 
-  void handle_goal(
-    const quorvel__action__DarovTask_SendGoal_Request & request, const SampleIdentity & identity)
+  Goal * find(const unique_identifier_msgs__msg__UUID & id)
+  {
+    for (Goal & goal : goals_) {
+      if (same_goal(goal.id, id)) {
+        return &goal;
+      }
+    }
+    return nullptr;
+  }
+
+  Clock::time_point reply_deadline() const {return Clock::now() + kReplyMatchBound;}
+
+  void send_reply(ActionService service, void * reply, const ReplyAddress & to)
+  {
+    if (!dds_.send_reply(service, reply, to, reply_deadline())) {
+      say(kWho, std::string("warning: the client of a ") + quorvel_examples::service_name(service) +
+        " request did not appear; its reply is not sent");
+    }
+  }
+
+  // ---- goals ----
+
+  void take_goal_requests()
+  {
+    GoalRequestPtr request = CREATE_C_RECORD(quorvel__action__DarovTask_SendGoal_Request);
+    ReplyAddress to;
+    while (dds_.take_request(ActionService::kSendGoal, request.get(), to)) {
+      last_activity_ = Clock::now();
+      if (Goal * known = find(request->goal_id)) {
+        // A repeated request (the client sent it again, its answer was
+        // late): the first answer again, and the goal runs once.
+        say(kWho, "goal " + known->id_text + " again: answering as before");
+        answer_goal(*known, to);
+      } else if (settings_.goals != 0 && answered_ >= settings_.goals) {
+        say(kWho, "goal " + goal_id_text(request->goal_id.uuid) +
+          " left unanswered: the server has served its goals");
+      } else {
+        ++answered_;
+        answer_goal(admit(*request), to);
+      }
+    }
+  }
+
+  Goal & admit(const quorvel__action__DarovTask_SendGoal_Request & request)
   {
     const quorvel__action__DarovTask_Goal & goal = request.goal;
-    const std::string id = goal_id_text(request.goal_id.uuid);
-    say(kWho, "goal " + id + ": uuid '" + darov_task::printable(goal.uuid.data) +
+    Goal admitted{};
+    admitted.id = request.goal_id;
+    admitted.id_text = goal_id_text(request.goal_id.uuid);
+    admitted.stamp = now_stamp();
+    admitted.accepted = goal.arm2world_transform.size == kTransformLength;
+    admitted.status = darov_task::kStatusUnknown;
+    say(kWho, "goal " + admitted.id_text + ": uuid '" + darov_task::printable(goal.uuid.data) +
       "', toilet status '" + darov_task::printable(goal.toilet_status.data) +
       "', arm2world_transform " +
       darov_task::float_list_text(goal.arm2world_transform.data, goal.arm2world_transform.size));
-
-    GoalResponsePtr response = CREATE_C_RECORD(quorvel__action__DarovTask_SendGoal_Response);
-    response->stamp = now_stamp();
-    response->accepted = goal.arm2world_transform.size == kTransformLength;
-    if (!response->accepted) {
-      say(kWho, "refusing goal " + id + ": its arm2world_transform has " +
+    if (!admitted.accepted) {
+      say(kWho, "refusing goal " + admitted.id_text + ": its arm2world_transform has " +
         std::to_string(goal.arm2world_transform.size) + " elements, a 4x4 transform has " +
         std::to_string(kTransformLength));
-      reply(*dds_.goal_replies, response.get(), identity);
+      admitted.forget_at = Clock::now() + result_keep_time();
+    }
+    goals_.push_back(std::move(admitted));
+    Goal & stored = goals_.back();
+    if (stored.accepted) {
+      say(kWho, "accepted goal " + stored.id_text + " at " + stamp_text(stored.stamp));
+      set_status(stored, darov_task::kStatusAccepted);
+      start(stored);
+    }
+    return stored;
+  }
+
+  void answer_goal(const Goal & goal, const ReplyAddress & to)
+  {
+    GoalResponsePtr response = CREATE_C_RECORD(quorvel__action__DarovTask_SendGoal_Response);
+    response->accepted = goal.accepted;
+    response->stamp = goal.stamp;
+    send_reply(ActionService::kSendGoal, response.get(), to);
+  }
+
+  void start(Goal & goal)
+  {
+    set_status(goal, darov_task::kStatusExecuting);
+    goal.stage = 0;
+    goal.next_step = Clock::now();
+    if (settings_.feedback_steps == 0) {
+      finish(goal, darov_task::kStatusSucceeded, settings_.result_message);
+    } else {
+      goal.next_step += std::chrono::milliseconds(settings_.step_ms);
+    }
+  }
+
+  // One run stage of every goal whose time has come.
+  void advance_goals()
+  {
+    const Clock::time_point now = Clock::now();
+    for (Goal & goal : goals_) {
+      if (goal.accepted && !is_terminal(goal.status) && goal.next_step <= now) {
+        last_activity_ = now;
+        step(goal);
+      }
+    }
+  }
+
+  void step(Goal & goal)
+  {
+    const uint32_t stage = goal.stage + 1;
+    if (goal.status == darov_task::kStatusCanceling) {
+      say(kWho, "goal " + goal.id_text + " canceled before run stage " + std::to_string(stage));
+      finish(goal, darov_task::kStatusCanceled,
+        "canceled before run stage " + std::to_string(stage));
       return;
     }
-    say(kWho, "accepted goal " + id + " at " + stamp_text(response->stamp));
-    reply(*dds_.goal_replies, response.get(), identity);
-    execute(request.goal_id);
+    if (stage == settings_.abort_at_stage) {
+      say(kWho, "goal " + goal.id_text + " aborted at run stage " + std::to_string(stage));
+      finish(goal, darov_task::kStatusAborted, "aborted at run stage " + std::to_string(stage));
+      return;
+    }
+    goal.stage = stage;
+    say(kWho, "goal " + goal.id_text + ": run stage " + std::to_string(stage) + " of " +
+      std::to_string(settings_.feedback_steps));
+    FeedbackPtr feedback = CREATE_C_RECORD(quorvel__action__DarovTask_FeedbackMessage);
+    feedback->goal_id = goal.id;
+    feedback->feedback.run_stage = static_cast<int32_t>(stage);
+    dds_.publish_feedback(feedback.get());
+    if (stage >= settings_.feedback_steps) {
+      say(kWho, "goal " + goal.id_text + " succeeded");
+      finish(goal, darov_task::kStatusSucceeded, settings_.result_message);
+    } else {
+      goal.next_step += std::chrono::milliseconds(settings_.step_ms);
+    }
   }
 
-  // Runs the task: one feedback message per stage, then the result.
-  void execute(const unique_identifier_msgs__msg__UUID & goal_id)
+  void finish(Goal & goal, int8_t status, const std::string & message)
   {
-    const std::string id = goal_id_text(goal_id.uuid);
-    if (!quorvel_examples::wait_for_matches({dds_.feedback}, {}, deadline())) {
-      say(kWho, "warning: nobody subscribes to the feedback of goal " + id);
-    }
-    FeedbackPtr feedback = CREATE_C_RECORD(quorvel__action__DarovTask_FeedbackMessage);
-    feedback->goal_id = goal_id;
-    for (uint32_t stage = 1; stage <= settings_.feedback_steps; ++stage) {
-      // The task's work: only time passes.
-      std::this_thread::sleep_for(std::chrono::milliseconds(settings_.step_ms));
-      feedback->feedback.run_stage = static_cast<int32_t>(stage);
-      say(kWho, "goal " + id + ": run stage " + std::to_string(stage) + " of " +
-        std::to_string(settings_.feedback_steps));
-      publish(*dds_.feedback, feedback.get());
-    }
-
-    ResultPtr result = CREATE_C_RECORD(quorvel__action__DarovTask_Result);
-    result->status = settings_.result_status;
-    if (!rosidl_runtime_c__String__assign(&result->errmsg, settings_.result_message.c_str())) {
+    goal.result = CREATE_C_RECORD(quorvel__action__DarovTask_Result);
+    goal.result->status = settings_.result_status;
+    if (!rosidl_runtime_c__String__assign(&goal.result->errmsg, message.c_str())) {
       throw std::bad_alloc();
     }
-    say(kWho, "goal " + id + " succeeded");
-    finished_.push_back(FinishedGoal{goal_id, std::move(result), false});
+    goal.forget_at = Clock::now() + result_keep_time();
+    set_status(goal, status);
+    // The client sees every run stage before the result, as long as it
+    // keeps acknowledging; a client that is gone does not hold others up
+    // for more than the bound.
+    dds_.feedback_acknowledged(Clock::now() + kFeedbackAckBound);
+    for (const ReplyAddress & to : goal.result_requests) {
+      answer_result(goal, to);
+    }
+    goal.result_requests.clear();
   }
+
+  std::chrono::seconds result_keep_time() const
+  {
+    return std::chrono::seconds(settings_.result_timeout_s);
+  }
+
+  void forget_expired_results()
+  {
+    const Clock::time_point now = Clock::now();
+    goals_.remove_if([now](const Goal & goal) {
+        return goal.forget_at != Clock::time_point{} && goal.forget_at <= now;
+      });
+  }
+
+  // ---- status ----
+
+  void set_status(Goal & goal, int8_t status)
+  {
+    goal.status = status;
+    publish_status();
+  }
+
+  void publish_status()
+  {
+    StatusArrayPtr message = CREATE_C_RECORD(action_msgs__msg__GoalStatusArray);
+    const size_t count = static_cast<size_t>(std::count_if(goals_.begin(), goals_.end(),
+        [](const Goal & goal) {return goal.accepted;}));
+    if (!action_msgs__msg__GoalStatus__Sequence__init(&message->status_list, count)) {
+      throw std::bad_alloc();
+    }
+    size_t index = 0;
+    for (const Goal & goal : goals_) {
+      if (goal.accepted) {
+        action_msgs__msg__GoalStatus & entry = message->status_list.data[index++];
+        entry.goal_info.goal_id = goal.id;
+        entry.goal_info.stamp = goal.stamp;
+        entry.status = goal.status;
+      }
+    }
+    dds_.publish_status(message.get());
+  }
+
+  // ---- cancel ----
+
+  void take_cancel_requests()
+  {
+    CancelRequestPtr request = CREATE_C_RECORD(action_msgs__srv__CancelGoal_Request);
+    ReplyAddress to;
+    while (dds_.take_request(ActionService::kCancelGoal, request.get(), to)) {
+      last_activity_ = Clock::now();
+      CancelResponsePtr response = CREATE_C_RECORD(action_msgs__srv__CancelGoal_Response);
+      cancel(request->goal_info, *response);
+      send_reply(ActionService::kCancelGoal, response.get(), to);
+    }
+  }
+
+  // A zero goal id and a zero stamp cancel every goal; a stamp cancels the
+  // goals accepted at or before it; a goal id cancels that goal (and, with
+  // a stamp, those too). Only goals that have not ended are canceled.
+  void cancel(const action_msgs__msg__GoalInfo & which, action_msgs__srv__CancelGoal_Response & response)
+  {
+    const bool by_id = !is_zero(which.goal_id);
+    const bool by_stamp = !is_zero(which.stamp);
+    std::vector<Goal *> canceling;
+    for (Goal & goal : goals_) {
+      const bool named = by_id && same_goal(goal.id, which.goal_id);
+      const bool selected = named || (!by_id && !by_stamp) ||
+        (by_stamp && not_later(goal.stamp, which.stamp));
+      if (goal.accepted && selected && !is_terminal(goal.status)) {
+        canceling.push_back(&goal);
+      }
+    }
+    if (!action_msgs__msg__GoalInfo__Sequence__init(&response.goals_canceling, canceling.size())) {
+      throw std::bad_alloc();
+    }
+    for (size_t i = 0; i < canceling.size(); ++i) {
+      Goal & goal = *canceling[i];
+      response.goals_canceling.data[i].goal_id = goal.id;
+      response.goals_canceling.data[i].stamp = goal.stamp;
+      if (goal.status != darov_task::kStatusCanceling) {
+        set_status(goal, darov_task::kStatusCanceling);
+      }
+    }
+    response.return_code = cancel_return_code(which, by_id, !canceling.empty());
+    say(kWho, "cancel request for " +
+      (by_id ? "goal " + goal_id_text(which.goal_id.uuid) :
+      by_stamp ? "goals accepted up to " + stamp_text(which.stamp) : std::string("all goals")) +
+      ": " + std::to_string(canceling.size()) + " goal(s) canceling, return code " +
+      std::to_string(response.return_code));
+  }
+
+  int8_t cancel_return_code(
+    const action_msgs__msg__GoalInfo & which, bool by_id, bool any_canceling)
+  {
+    if (any_canceling) {
+      return action_msgs__srv__CancelGoal_Response__ERROR_NONE;
+    }
+    if (by_id) {
+      const Goal * named = find(which.goal_id);
+      if (named == nullptr || !named->accepted) {
+        return action_msgs__srv__CancelGoal_Response__ERROR_UNKNOWN_GOAL_ID;
+      }
+      return action_msgs__srv__CancelGoal_Response__ERROR_GOAL_TERMINATED;
+    }
+    return action_msgs__srv__CancelGoal_Response__ERROR_REJECTED;
+  }
+
+  // ---- results ----
 
   void take_result_requests()
   {
     ResultRequestPtr request = CREATE_C_RECORD(quorvel__action__DarovTask_GetResult_Request);
-    SampleInfo info;
-    while (quorvel_examples::take_next_valid(*dds_.result_requests, request.get(), info)) {
-      answer_result_request(request->goal_id, info.sample_identity);
+    ReplyAddress to;
+    while (dds_.take_request(ActionService::kGetResult, request.get(), to)) {
+      last_activity_ = Clock::now();
+      Goal * goal = find(request->goal_id);
+      if (goal == nullptr || !goal->accepted) {
+        answer_unknown_result(request->goal_id, to);
+      } else if (is_terminal(goal->status)) {
+        answer_result(*goal, to);
+      } else {
+        goal->result_requests.push_back(to);  // answered when the goal ends
+      }
     }
   }
 
-  void answer_result_request(
-    const unique_identifier_msgs__msg__UUID & goal_id, const SampleIdentity & identity)
+  void answer_unknown_result(const unique_identifier_msgs__msg__UUID & id, const ReplyAddress & to)
   {
-    const std::string id = goal_id_text(goal_id.uuid);
     ResultResponsePtr response = CREATE_C_RECORD(quorvel__action__DarovTask_GetResult_Response);
     response->status = darov_task::kStatusUnknown;
-    for (FinishedGoal & goal : finished_) {
-      if (same_goal(goal.goal_id, goal_id)) {
-        response->status = darov_task::kStatusSucceeded;
-        if (!quorvel__action__DarovTask_Result__copy(goal.result.get(), &response->result)) {
-          throw std::bad_alloc();
-        }
-        goal.result_sent = true;
-      }
+    say(kWho, "result of goal " + goal_id_text(id.uuid) + ": goal status UNKNOWN");
+    send_reply(ActionService::kGetResult, response.get(), to);
+  }
+
+  void answer_result(Goal & goal, const ReplyAddress & to)
+  {
+    ResultResponsePtr response = CREATE_C_RECORD(quorvel__action__DarovTask_GetResult_Response);
+    response->status = goal.status;
+    if (!quorvel__action__DarovTask_Result__copy(goal.result.get(), &response->result)) {
+      throw std::bad_alloc();
     }
-    say(kWho, "result of goal " + id + ": goal status " +
+    say(kWho, "result of goal " + goal.id_text + ": goal status " +
       darov_task::goal_status_name(response->status) + ", task status " +
       std::to_string(response->result.status) + ", error message \"" +
       darov_task::printable(response->result.errmsg.data) + "\"");
-    reply(*dds_.result_replies, response.get(), identity);
-  }
-
-  // Writes a reply that the client pairs with its request `identity`.
-  void reply(DataWriter & writer, void * response, const SampleIdentity & identity)
-  {
-    WriteParams params;
-    params.related_sample_identity(identity);
-    if (!quorvel_examples::wait_for_matches({&writer}, {}, deadline())) {
-      say(kWho, "warning: no client listens for this reply");
-    }
-    if (!writer.write(response, params)) {
-      throw std::runtime_error("Fast DDS could not send a reply");
-    }
-    await_acknowledgment(writer);
-  }
-
-  void publish(DataWriter & writer, void * message)
-  {
-    if (!writer.write(message)) {
-      throw std::runtime_error("Fast DDS could not send feedback");
-    }
-    await_acknowledgment(writer);
-  }
-
-  // Keeps the order the client sees (all feedback before the result) and
-  // the last reply from being lost when the server exits right after it.
-  void await_acknowledgment(DataWriter & writer)
-  {
-    const double seconds = settings_.timeout_s == 0 ? 3600.0 : settings_.timeout_s;
-    if (writer.wait_for_acknowledgments(eprosima::fastrtps::Duration_t(seconds)) !=
-      eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK)
-    {
-      say(kWho, "warning: the client did not acknowledge within " +
-        std::to_string(settings_.timeout_s) + " s");
-    }
+    send_reply(ActionService::kGetResult, response.get(), to);
+    goal.result_delivered = true;
   }
 
   Settings settings_;
-  darov_task::ServerEndpoints dds_;
-  std::vector<FinishedGoal> finished_;
+  quorvel_examples::ActionServerEndpoints dds_;
+  std::list<Goal> goals_;  // stable addresses while goals come and go
+  uint32_t answered_ = 0;
+  Clock::time_point last_activity_;
 };
 
 Settings parse_settings(int argc, char ** argv)
@@ -367,6 +599,12 @@ Settings parse_settings(int argc, char ** argv)
     "the status code of the task's result", settings.result_status));
   options.push_back(darov_task::text_option("result-message",
     "the error message of the task's result (now empty)", settings.result_message));
+  options.push_back(darov_task::unsigned_option("abort-at-stage",
+    "abort every goal when it reaches this run stage; 0 never aborts",
+    settings.abort_at_stage, 1000000));
+  options.push_back(darov_task::unsigned_option("result-timeout",
+    "seconds that a goal's result is kept after the goal ends (rcl_action keeps it 900)",
+    settings.result_timeout_s, 86400));
   darov_task::parse_command_line(argc, argv,
     "Serves the DarovTask action over Fast DDS on this machine (C records).", options);
   return settings;

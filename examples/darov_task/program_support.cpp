@@ -113,69 +113,6 @@ std::vector<Option> endpoint_options(Endpoint & endpoint)
     action};
 }
 
-namespace
-{
-
-// ROS 2's default depth for services and action feedback.
-constexpr int32_t kHistoryDepth = 10;
-
-template<class End>
-End * create_end(
-  eprosima::fastdds::dds::DomainParticipant & participant,
-  eprosima::fastdds::dds::Topic & topic);
-
-template<>
-eprosima::fastdds::dds::DataWriter * create_end(
-  eprosima::fastdds::dds::DomainParticipant & participant, eprosima::fastdds::dds::Topic & topic)
-{
-  return &quorvel_examples::create_writer(participant, topic, kHistoryDepth);
-}
-
-template<>
-eprosima::fastdds::dds::DataReader * create_end(
-  eprosima::fastdds::dds::DomainParticipant & participant, eprosima::fastdds::dds::Topic & topic)
-{
-  return &quorvel_examples::create_reader(participant, topic, kHistoryDepth);
-}
-
-template<class RequestEnd, class ReplyEnd>
-ActionSide<RequestEnd, ReplyEnd> open_action_side(
-  const Endpoint & endpoint, const ActionTypes & types, const std::string & participant_name)
-{
-  ActionSide<RequestEnd, ReplyEnd> side;
-  side.participant = quorvel_examples::create_local_participant(
-    endpoint.domain_id, participant_name);
-  auto & participant = *side.participant;
-  const quorvel_examples::ActionTopics names = quorvel_examples::action_topics(endpoint.action);
-  const auto topic = [&participant](const std::string & name, const TypeSpec & type) -> auto & {
-      return quorvel_examples::create_topic(participant, name, type.handle, type.ops);
-    };
-  side.goal_requests = create_end<RequestEnd>(
-    participant, topic(names.send_goal_request, types.send_goal_request));
-  side.goal_replies = create_end<ReplyEnd>(
-    participant, topic(names.send_goal_reply, types.send_goal_response));
-  side.result_requests = create_end<RequestEnd>(
-    participant, topic(names.get_result_request, types.get_result_request));
-  side.result_replies = create_end<ReplyEnd>(
-    participant, topic(names.get_result_reply, types.get_result_response));
-  side.feedback = create_end<ReplyEnd>(participant, topic(names.feedback, types.feedback_message));
-  return side;
-}
-
-}  // namespace
-
-ServerEndpoints open_server_endpoints(const Endpoint & endpoint, const ActionTypes & types)
-{
-  return open_action_side<eprosima::fastdds::dds::DataReader, eprosima::fastdds::dds::DataWriter>(
-    endpoint, types, "darov_task_server");
-}
-
-ClientEndpoints open_client_endpoints(const Endpoint & endpoint, const ActionTypes & types)
-{
-  return open_action_side<eprosima::fastdds::dds::DataWriter, eprosima::fastdds::dds::DataReader>(
-    endpoint, types, "darov_task_client");
-}
-
 void parse_command_line(
   int argc, char ** argv, const std::string & summary, const std::vector<Option> & options)
 {

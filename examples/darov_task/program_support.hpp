@@ -59,49 +59,6 @@ struct Endpoint
 };
 std::vector<Option> endpoint_options(Endpoint & endpoint);
 
-// A message type as one binding sees it: its FastRTPS handle and how the
-// binding makes its records.
-struct TypeSpec
-{
-  const rosidl_message_type_support_t * handle;
-  quorvel_examples::SampleOps ops;
-};
-
-// The five message types that the action's goal and result services and
-// its feedback carry.
-struct ActionTypes
-{
-  TypeSpec send_goal_request;
-  TypeSpec send_goal_response;
-  TypeSpec get_result_request;
-  TypeSpec get_result_response;
-  TypeSpec feedback_message;
-};
-
-// One side of the action: its participant and, for each of the action's
-// topics, its end of it. The client writes requests and reads replies and
-// feedback; the server the reverse.
-template<class RequestEnd, class ReplyEnd>
-struct ActionSide
-{
-  quorvel_examples::ParticipantPtr participant;
-  RequestEnd * goal_requests;
-  ReplyEnd * goal_replies;
-  RequestEnd * result_requests;
-  ReplyEnd * result_replies;
-  ReplyEnd * feedback;
-};
-using ServerEndpoints =
-  ActionSide<eprosima::fastdds::dds::DataReader, eprosima::fastdds::dds::DataWriter>;
-using ClientEndpoints =
-  ActionSide<eprosima::fastdds::dds::DataWriter, eprosima::fastdds::dds::DataReader>;
-
-// A participant on the endpoint's domain with the action's topics. Throws
-// std::runtime_error (or std::invalid_argument for a handle that is not a
-// FastRTPS one) when they cannot be made.
-ServerEndpoints open_server_endpoints(const Endpoint & endpoint, const ActionTypes & types);
-ClientEndpoints open_client_endpoints(const Endpoint & endpoint, const ActionTypes & types);
-
 // Applies argv to the options. --help prints the usage and exits 0; an
 // unknown option, a missing or bad value prints why and the usage to the
 // standard error stream and exits with kExitUsage.
