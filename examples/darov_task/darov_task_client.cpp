@@ -338,10 +338,13 @@ private:
     }
   }
 
+  // One of this client's goals that has not ended. Its feedback and
+  // status may come before the server's answer to the goal request: they
+  // travel on other topics.
   GoalRun * running_goal(const unique_identifier_msgs::msg::UUID & id)
   {
     for (GoalRun & goal : goals_) {
-      if (goal.phase == GoalRun::Phase::kAwaitingResult && goal.request.goal_id == id) {
+      if (goal.phase != GoalRun::Phase::kDone && goal.request.goal_id == id) {
         return &goal;
       }
     }

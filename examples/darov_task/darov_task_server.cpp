@@ -60,6 +60,8 @@ constexpr size_t kTransformLength = 16;
 // the last feedback of a goal for its acknowledgment before the result.
 constexpr std::chrono::seconds kReplyMatchBound(2);
 constexpr std::chrono::seconds kFeedbackAckBound(1);
+constexpr std::chrono::seconds kFeedbackMatchBound(2);
+constexpr std::chrono::milliseconds kFeedbackMatchPoll(10);
 
 struct Settings
 {
@@ -186,6 +188,8 @@ struct Goal
   int8_t status;
   uint32_t stage;
   Clock::time_point next_step;
+  ReplyAddress client;                  // where the goal's request came from
+  Clock::time_point feedback_wait_end;  // see ready_for_feedback
   ResultPtr result;
   std::vector<ReplyAddress> result_requests;  // held until the goal ends
   bool result_delivered;
@@ -313,12 +317,12 @@ private:
           " left unanswered: the server has served its goals");
       } else {
         ++answered_;
-        answer_goal(admit(*request), to);
+        answer_goal(admit(*request, to), to);
       }
     }
   }
 
-  Goal & admit(const quorvel__action__DarovTask_SendGoal_Request & request)
+  Goal & admit(const quorvel__action__DarovTask_SendGoal_Request & request, const ReplyAddress & client)
   {
     const quorvel__action__DarovTask_Goal & goal = request.goal;
     Goal admitted{};
@@ -327,6 +331,8 @@ private:
     admitted.stamp = now_stamp();
     admitted.accepted = goal.arm2world_transform.size == kTransformLength;
     admitted.status = darov_task::kStatusUnknown;
+    admitted.client = client;
+    admitted.feedback_wait_end = Clock::now() + kFeedbackMatchBound;
     say(kWho, "goal " + admitted.id_text + ": uuid '" + darov_task::printable(goal.uuid.data) +
       "', toilet status '" + darov_task::printable(goal.toilet_status.data) +
       "', arm2world_transform " +
@@ -379,8 +385,25 @@ private:
     }
   }
 
+  // A goal's first run stage waits until the feedback writer reaches its
+  // client (at most kFeedbackMatchBound), so that no run stage is lost to a
+  // client that this server has not discovered completely yet.
+  bool ready_for_feedback(Goal & goal)
+  {
+    if (goal.stage > 0 || dds_.feedback_reaches(goal.client) ||
+      Clock::now() >= goal.feedback_wait_end)
+    {
+      return true;
+    }
+    goal.next_step = Clock::now() + kFeedbackMatchPoll;
+    return false;
+  }
+
   void step(Goal & goal)
   {
+    if (!ready_for_feedback(goal)) {
+      return;
+    }
     const uint32_t stage = goal.stage + 1;
     if (goal.status == darov_task::kStatusCanceling) {
       say(kWho, "goal " + goal.id_text + " canceled before run stage " + std::to_string(stage));
@@ -399,7 +422,7 @@ private:
     FeedbackPtr feedback = CREATE_C_RECORD(quorvel__action__DarovTask_FeedbackMessage);
     feedback->goal_id = goal.id;
     feedback->feedback.run_stage = static_cast<int32_t>(stage);
-    dds_.publish_feedback(feedback.get());
+    dds_.publish_feedback(feedback.get(), kFeedbackAckBound);
     if (stage >= settings_.feedback_steps) {
       say(kWho, "goal " + goal.id_text + " succeeded");
       finish(goal, darov_task::kStatusSucceeded, settings_.result_message);

@@ -5,7 +5,8 @@
 # status and the transcript.
 #
 # usage: exchange_test.sh <case> <demo script> <build folder> <domain id>
-#   cases: success, refused, no_server, client_gives_up
+#   cases: success, refused, no_server, client_gives_up, cancel, abort,
+#          concurrent_goals
 set -euo pipefail
 
 case_name=$1
@@ -89,6 +90,47 @@ case "$case_name" in
     expect_status 1
     expect_line stderr "^client: error: no DarovTask server for action '${action}_elsewhere'"
     expect_no_server_left
+    ;;
+  cancel)
+    # The client cancels its goal once run stage 2 is reported; the server
+    # cancels it before its next stage.
+    run_demo --feedback-steps 6 --server-arg --step-ms=300 --client-arg --cancel-after-stage=2
+    expect_status 0
+    expect_line stdout "^server: cancel request for goal ($goal_id): 1 goal\\(s\\) canceling, return code 0$"
+    expect_line stdout "^client: cancel of goal $goal_id: return code 0, 1 goal\\(s\\) canceling$"
+    expect_line stdout "^client: result of goal $goal_id: goal status CANCELED \\(5\\), task status 0, error message \"canceled before run stage [34]\"$"
+    stages=$(sed -nE 's/^client: feedback: run stage (.*)$/\1/p' "$out/stdout" | tr '\n' ' ')
+    [[ $stages == "1 2 " || $stages == "1 2 3 " ]] || fail "run stages received: '$stages'"
+    expect_line stdout '^server: done$'
+    ;;
+  abort)
+    run_demo --feedback-steps 4 --server-arg --step-ms=0 --server-arg --abort-at-stage=3
+    expect_status 0
+    expect_line stdout "^server: goal $goal_id aborted at run stage 3$"
+    expect_line stdout "^client: result of goal $goal_id: goal status ABORTED \\(6\\), task status 0, error message \"aborted at run stage 3\"$"
+    stages=$(sed -nE 's/^client: feedback: run stage (.*)$/\1/p' "$out/stdout" | tr '\n' ' ')
+    [[ $stages == "1 2 " ]] || fail "run stages received: '$stages', expected '1 2 '"
+    ;;
+  concurrent_goals)
+    # Three goals at once, run side by side: each gets its own feedback,
+    # every stage once, and its own result.
+    run_demo --feedback-steps 3 --server-arg --step-ms=250 --server-arg --goals=3 \
+      --client-arg --concurrent=3
+    expect_status 0
+    mapfile -t sent < <(sed -nE "s/^client: sending goal ($goal_id):.*/\1/p" "$out/stdout")
+    [[ ${#sent[@]} -eq 3 ]] || fail "goals sent: ${sent[*]}"
+    for id in "${sent[@]}"; do
+      stages=$(sed -nE "s/^client: feedback of goal $id: run stage (.*)$/\1/p" "$out/stdout" | tr '\n' ' ')
+      [[ $stages == "1 2 3 " ]] || fail "run stages of goal $id: '$stages', expected '1 2 3 '"
+      expect_line stdout "^client: result of goal $id: goal status SUCCEEDED \\(4\\)"
+    done
+    # Side by side: the second goal's first stage comes before the first
+    # goal's last.
+    first_done=$(grep -n "^server: goal ${sent[0]} succeeded" "$out/stdout" | cut -d: -f1)
+    second_started=$(grep -n "^server: goal ${sent[1]}: run stage 1 " "$out/stdout" | cut -d: -f1)
+    [[ -n $first_done && -n $second_started && $second_started -lt $first_done ]] ||
+      fail "the goals ran one after the other"
+    expect_line stdout '^server: done$'
     ;;
   *)
     echo "unknown case $case_name" >&2

@@ -199,6 +199,13 @@ bool MatchedReaders::wait_for(const GUID_t & reader, Clock::time_point deadline)
   return changed_.wait_until(lock, deadline, [&] {return readers_.count(reader) > 0;});
 }
 
+bool MatchedReaders::has_reader_of(const eprosima::fastrtps::rtps::GuidPrefix_t & participant)
+{
+  std::lock_guard<std::mutex> lock(mutex_);
+  return std::any_of(readers_.begin(), readers_.end(),
+           [&participant](const GUID_t & reader) {return reader.guidPrefix == participant;});
+}
+
 // ---- server ----
 
 ActionServerEndpoints::ActionServerEndpoints(
@@ -214,7 +221,8 @@ ActionServerEndpoints::ActionServerEndpoints(
     replies_[index] = make_writer(p, topics.of(service).reply, types.of(service).reply,
         reliable_writer_qos(kServiceDepth), &reply_matches_[index]);
   }
-  feedback_ = make_writer(p, topics.feedback, types.feedback, reliable_writer_qos(kFeedbackDepth));
+  feedback_ = make_writer(p, topics.feedback, types.feedback, reliable_writer_qos(kFeedbackDepth),
+      &feedback_matches_);
   status_ = make_writer(p, topics.status, types.status, status_writer_qos());
 }
 
@@ -260,10 +268,20 @@ bool ActionServerEndpoints::send_reply(
   return true;
 }
 
-void ActionServerEndpoints::publish_feedback(void * message)
+bool ActionServerEndpoints::feedback_reaches(const ReplyAddress & client)
 {
+  return feedback_matches_.has_reader_of(client.writer_guid().guidPrefix);
+}
+
+void ActionServerEndpoints::publish_feedback(void * message, Clock::duration ack_bound)
+{
+  if (feedback_since_ack_ >= kFeedbackDepth - 1) {
+    acknowledged(*feedback_, Clock::now() + ack_bound);
+    feedback_since_ack_ = 0;
+  }
   WriteParams params;
   write_or_throw(*feedback_, message, params, "feedback");
+  ++feedback_since_ack_;
 }
 
 void ActionServerEndpoints::publish_status(void * message)
@@ -283,7 +301,11 @@ bool ActionServerEndpoints::wait_for_acknowledgments(Clock::time_point deadline)
 
 bool ActionServerEndpoints::feedback_acknowledged(Clock::time_point deadline)
 {
-  return acknowledged(*feedback_, deadline);
+  const bool all = acknowledged(*feedback_, deadline);
+  if (all) {
+    feedback_since_ack_ = 0;
+  }
+  return all;
 }
 
 // ---- client ----

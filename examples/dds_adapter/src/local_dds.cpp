@@ -27,6 +27,7 @@ namespace
 {
 
 constexpr const char * kLoopbackAddress = "127.0.0.1";
+constexpr uint32_t kLocalParticipantsSeen = 32;
 constexpr double kLongestWaitSlice = 3600.0;  // seconds
 const eprosima::fastrtps::Duration_t kHeartbeatPeriod(0, 50 * 1000 * 1000);
 
@@ -59,6 +60,10 @@ dds::DomainParticipantQos local_participant_qos(const std::string & name)
 
   auto udp = std::make_shared<eprosima::fastdds::rtps::UDPv4TransportDescriptor>();
   udp->interfaceWhiteList.emplace_back(kLoopbackAddress);
+  // Peers are found only through the initial peers: the ports of this many
+  // participants of the domain on 127.0.0.1 (Fast DDS's default, 4, leaves
+  // a server unseen by the clients that come after the fourth).
+  udp->maxInitialPeersRange = kLocalParticipantsSeen;
   qos.transport().use_builtin_transports = false;  // no shared memory, no other interface
   qos.transport().user_transports.push_back(udp);
 

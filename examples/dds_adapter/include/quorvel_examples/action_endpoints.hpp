@@ -91,6 +91,8 @@ public:
     const eprosima::fastdds::dds::PublicationMatchedStatus & status) override;
   // True once `reader` is matched; false if the deadline passes first.
   bool wait_for(const eprosima::fastrtps::rtps::GUID_t & reader, Clock::time_point deadline);
+  // Whether a reader of `participant` is matched.
+  bool has_reader_of(const eprosima::fastrtps::rtps::GuidPrefix_t & participant);
 
 private:
   std::mutex mutex_;
@@ -127,7 +129,18 @@ public:
   bool send_reply(ActionService service, void * reply, const ReplyAddress & reply_to,
     Clock::time_point deadline);
 
-  void publish_feedback(void * message);
+  // Whether the feedback writer has matched a reader of the participant
+  // that sent the request answered at `client`. A volatile writer never
+  // delivers to a reader it had not matched when it wrote, and discovery is
+  // not symmetric: the client may see this writer before the writer sees
+  // the client's reader. A goal's first feedback waits for this.
+  bool feedback_reaches(const ReplyAddress & client);
+
+  // Publishes feedback. The writer keeps the last 10 samples (rcl_action's
+  // depth) for all goals together: before a sample would push out one that
+  // a reader has not acknowledged yet, it waits (at most `ack_bound`) for
+  // the readers to catch up, so that many goals at once lose no feedback.
+  void publish_feedback(void * message, Clock::duration ack_bound);
   void publish_status(void * message);
 
   // Waits (until `deadline`) until every reader has acknowledged what the
@@ -137,11 +150,13 @@ public:
 
 private:
   std::array<MatchedReaders, kActionServiceCount> reply_matches_;
+  MatchedReaders feedback_matches_;
   ParticipantPtr participant_;
   std::array<eprosima::fastdds::dds::DataReader *, kActionServiceCount> requests_{};
   std::array<eprosima::fastdds::dds::DataWriter *, kActionServiceCount> replies_{};
   eprosima::fastdds::dds::DataWriter * feedback_ = nullptr;
   eprosima::fastdds::dds::DataWriter * status_ = nullptr;
+  int32_t feedback_since_ack_ = 0;
 };
 
 class ActionClientEndpoints
