@@ -6,7 +6,7 @@
 #
 # usage: exchange_test.sh <case> <demo script> <build folder> <domain id>
 #   cases: success, refused, no_server, client_gives_up, cancel, abort,
-#          concurrent_goals
+#          concurrent_goals, show_cancel
 set -euo pipefail
 
 case_name=$1
@@ -131,6 +131,16 @@ case "$case_name" in
     [[ -n $first_done && -n $second_started && $second_started -lt $first_done ]] ||
       fail "the goals ran one after the other"
     expect_line stdout '^server: done$'
+    ;;
+  show_cancel)
+    # What the README's first command shows: a goal that succeeds, then one
+    # that is canceled, against one server.
+    run_demo --show-cancel --server-arg --step-ms=150
+    expect_status 0
+    expect_line stdout "^client: result of goal $goal_id: goal status SUCCEEDED \\(4\\)"
+    expect_line stdout "^client: result of goal $goal_id: goal status CANCELED \\(5\\)"
+    expect_line stdout '^server: done$'
+    expect_no_server_left
     ;;
   *)
     echo "unknown case $case_name" >&2

@@ -6,7 +6,7 @@
 // the test then runs an ordinary exchange against it.
 //
 // usage: inject_malformed <domain id> <action>
-// Exits 0 once every sample is acknowledged, 1 otherwise.
+// Exits 0 once every sample is sent, 1 when there is no server.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -135,49 +135,61 @@ int main(int argc, char ** argv)
     quorvel_examples::ParticipantPtr participant =
       quorvel_examples::create_local_participant(domain_id, "inject_malformed");
     const quorvel_examples::ActionTopics topics = quorvel_examples::action_topics(action);
-    std::vector<fdds::DataWriter *> writers;
+    // One writer per sample: a reader delivers a writer's samples in order,
+    // so one it cannot store (larger than its type allows) would hold back
+    // the others of that writer.
+    struct Injection
+    {
+      std::string topic;
+      Case malformed;
+      fdds::DataWriter * writer;
+    };
+    std::vector<Injection> injections;
     for (const auto service : quorvel_examples::kActionServices) {
       const auto * callbacks = static_cast<const message_type_support_callbacks_t *>(
         handles.requests[static_cast<size_t>(service)]->data);
       fdds::TypeSupport type(new RawTopicType(quorvel_examples::dds_type_name(*callbacks)));
       type.register_type(participant.get());
-      fdds::Topic * topic = participant->create_topic(
-        topics.of(service).request, type.get_type_name(), fdds::TOPIC_QOS_DEFAULT);
-      fdds::Publisher * publisher = participant->create_publisher(fdds::PUBLISHER_QOS_DEFAULT);
-      if (topic == nullptr || publisher == nullptr) {
-        throw std::runtime_error("Fast DDS refused a topic or publisher");
+      const std::string & name = topics.of(service).request;
+      fdds::Topic * topic = participant->create_topic(name, type.get_type_name(), fdds::TOPIC_QOS_DEFAULT);
+      if (topic == nullptr) {
+        throw std::runtime_error("Fast DDS refused the topic " + name);
       }
-      fdds::DataWriter * writer = publisher->create_datawriter(
-        topic, quorvel_examples::reliable_writer_qos(100));
-      if (writer == nullptr) {
-        throw std::runtime_error("Fast DDS refused a writer");
+      for (Case & malformed : malformed_cases()) {
+        fdds::Publisher * publisher = participant->create_publisher(fdds::PUBLISHER_QOS_DEFAULT);
+        fdds::DataWriter * writer = publisher == nullptr ? nullptr :
+          publisher->create_datawriter(topic, quorvel_examples::reliable_writer_qos(1));
+        if (writer == nullptr) {
+          throw std::runtime_error("Fast DDS refused a writer of " + name);
+        }
+        injections.push_back({name, malformed, writer});
       }
-      writers.push_back(writer);
+    }
+    std::vector<fdds::DataWriter *> writers;
+    for (const Injection & injection : injections) {
+      writers.push_back(injection.writer);
     }
     const auto deadline = quorvel_examples::Clock::now() + std::chrono::seconds(20);
     if (!quorvel_examples::wait_for_matches(writers, {}, deadline)) {
       std::fprintf(stderr, "inject_malformed: no server on the request topics\n");
       return 1;
     }
-    for (fdds::DataWriter * writer : writers) {
-      for (Case & malformed : malformed_cases()) {
-        std::printf("inject_malformed: %s: %s (%zu octets)\n", writer->get_topic()->get_name().c_str(),
-          malformed.name, malformed.payload.size());
-        if (!writer->write(&malformed.payload)) {
-          // Fast DDS itself keeps some of them (an empty payload) off the wire.
-          std::printf("inject_malformed:   not sent: Fast DDS refuses it\n");
-        }
-      }
+    for (Injection & injection : injections) {
+      const bool sent = injection.writer->write(&injection.malformed.payload);
+      std::printf("inject_malformed: %s: %s (%zu octets): %s\n", injection.topic.c_str(),
+        injection.malformed.name, injection.malformed.payload.size(),
+        // Fast DDS itself keeps some of them (an empty payload) off the wire.
+        sent ? "sent" : "refused by Fast DDS");
     }
-    for (fdds::DataWriter * writer : writers) {
-      if (writer->wait_for_acknowledgments(eprosima::fastrtps::Duration_t(20, 0)) !=
-        eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK)
-      {
-        std::fprintf(stderr, "inject_malformed: the server did not acknowledge\n");
-        return 1;
-      }
+    // A sample that the server's reader stores is acknowledged; one larger
+    // than the request type allows is refused by the reader and stays
+    // unacknowledged. Either way the server must live on.
+    for (Injection & injection : injections) {
+      const bool stored = injection.writer->wait_for_acknowledgments(
+        eprosima::fastrtps::Duration_t(1, 0)) == eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK;
+      std::printf("inject_malformed: %s: %s: %s\n", injection.topic.c_str(),
+        injection.malformed.name, stored ? "stored by the server" : "not stored by the server");
     }
-    std::printf("inject_malformed: every sample acknowledged\n");
     return 0;
   } catch (const std::exception & error) {
     std::fprintf(stderr, "inject_malformed: %s\n", error.what());
