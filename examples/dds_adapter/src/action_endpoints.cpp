@@ -77,6 +77,19 @@ const rosidl_service_type_support_t * service_member(
   return nullptr;
 }
 
+// The server waits for the feedback's acknowledgment before it sends a
+// result (so that a client sees every run stage first), and readers
+// acknowledge when the writer asks: a writer that asks soon keeps that
+// wait short. It asks only while samples are unacknowledged.
+const eprosima::fastrtps::Duration_t kFeedbackHeartbeatPeriod(0, 5 * 1000 * 1000);
+
+dds::DataWriterQos feedback_writer_qos()
+{
+  dds::DataWriterQos qos = reliable_writer_qos(kFeedbackDepth);
+  qos.reliable_writer_qos().times.heartbeatPeriod = kFeedbackHeartbeatPeriod;
+  return qos;
+}
+
 dds::DataWriterQos status_writer_qos()
 {
   dds::DataWriterQos qos = reliable_writer_qos(kStatusDepth);
@@ -221,7 +234,7 @@ ActionServerEndpoints::ActionServerEndpoints(
     replies_[index] = make_writer(p, topics.of(service).reply, types.of(service).reply,
         reliable_writer_qos(kServiceDepth), &reply_matches_[index]);
   }
-  feedback_ = make_writer(p, topics.feedback, types.feedback, reliable_writer_qos(kFeedbackDepth),
+  feedback_ = make_writer(p, topics.feedback, types.feedback, feedback_writer_qos(),
       &feedback_matches_);
   status_ = make_writer(p, topics.status, types.status, status_writer_qos());
 }
