@@ -313,30 +313,40 @@ private:
 
   void heard() {last_heard_ = Clock::now();}
 
-  void take_goal_replies()
+  // Takes the replies of `service`; hands each that answers a request of a
+  // goal still in `phase` to `handle`.
+  template<class Response, class Handle>
+  void take_replies(ActionService service, GoalRun::Phase phase, Handle handle)
   {
-    SendGoalResponse response;
+    Response response;
     int64_t key = 0;
-    while (dds_.take_reply(ActionService::kSendGoal, &response, key)) {
+    while (dds_.take_reply(service, &response, key)) {
       heard();
-      GoalRun * goal = answered_goal(ActionService::kSendGoal, key, GoalRun::Phase::kSending);
-      if (goal == nullptr) {
-        continue;
+      if (GoalRun * goal = answered_goal(service, key, phase)) {
+        handle(*goal, response);
       }
-      if (!response.accepted) {
-        complain(kWho, "the server refused goal " + goal->id + " (arm2world_transform of " +
-          std::to_string(goal->request.goal.arm2world_transform.size()) + " elements)");
-        goal->exit_status = darov_task::kExitGoalRefused;
-        goal->phase = GoalRun::Phase::kDone;
-        continue;
-      }
-      char stamp[32];
-      std::snprintf(stamp, sizeof stamp, "%d.%09u", response.stamp.sec, response.stamp.nanosec);
-      say(kWho, "goal " + goal->id + " accepted at " + stamp + " (server's clock)");
-      goal->phase = GoalRun::Phase::kAwaitingResult;
-      request_result(*goal);
     }
   }
+
+  void take_goal_replies()
+  {
+    take_replies<SendGoalResponse>(ActionService::kSendGoal, GoalRun::Phase::kSending,
+      [this](GoalRun & goal, const SendGoalResponse & response) {
+        if (!response.accepted) {
+          complain(kWho, "the server refused goal " + goal.id + " (arm2world_transform of " +
+            std::to_string(goal.request.goal.arm2world_transform.size()) + " elements)");
+          goal.exit_status = darov_task::kExitGoalRefused;
+          goal.phase = GoalRun::Phase::kDone;
+          return;
+        }
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%d.%09u", response.stamp.sec, response.stamp.nanosec);
+        say(kWho, "goal " + goal.id + " accepted at " + stamp + " (server's clock)");
+        goal.phase = GoalRun::Phase::kAwaitingResult;
+        request_result(goal);
+      });
+  }
+
 
   // One of this client's goals that has not ended. Its feedback and
   // status may come before the server's answer to the goal request: they
@@ -396,37 +406,26 @@ private:
 
   void take_cancel_replies()
   {
-    CancelResponse response;
-    int64_t key = 0;
-    while (dds_.take_reply(ActionService::kCancelGoal, &response, key)) {
-      heard();
-      GoalRun * goal =
-        answered_goal(ActionService::kCancelGoal, key, GoalRun::Phase::kAwaitingResult);
-      if (goal != nullptr) {
-        say(kWho, "cancel of goal " + goal->id + ": return code " +
+    take_replies<CancelResponse>(ActionService::kCancelGoal, GoalRun::Phase::kAwaitingResult,
+      [](GoalRun & goal, const CancelResponse & response) {
+        say(kWho, "cancel of goal " + goal.id + ": return code " +
           std::to_string(response.return_code) + ", " +
           std::to_string(response.goals_canceling.size()) + " goal(s) canceling");
-      }
-    }
+      });
   }
+
 
   void take_result_replies()
   {
-    GetResultResponse response;
-    int64_t key = 0;
-    while (dds_.take_reply(ActionService::kGetResult, &response, key)) {
-      heard();
-      GoalRun * goal =
-        answered_goal(ActionService::kGetResult, key, GoalRun::Phase::kAwaitingResult);
-      if (goal == nullptr) {
-        continue;
-      }
-      // The server sends the result once its feedback is acknowledged, so
-      // the last run stages may still wait in the reader.
-      take_feedback();
-      report_result(*goal, response);
-    }
+    take_replies<GetResultResponse>(ActionService::kGetResult, GoalRun::Phase::kAwaitingResult,
+      [this](GoalRun & goal, const GetResultResponse & response) {
+        // The server sends the result once its feedback is acknowledged,
+        // so the last run stages may still wait in the reader.
+        take_feedback();
+        report_result(goal, response);
+      });
   }
+
 
   void report_result(GoalRun & goal, const GetResultResponse & response)
   {
