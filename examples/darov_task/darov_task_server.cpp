@@ -458,9 +458,13 @@ private:
   void forget_expired_results()
   {
     const Clock::time_point now = Clock::now();
+    const size_t before = goals_.size();
     goals_.remove_if([now](const Goal & goal) {
         return goal.forget_at != Clock::time_point{} && goal.forget_at <= now;
       });
+    if (goals_.size() != before) {
+      publish_status();  // the forgotten goals leave the list
+    }
   }
 
   // ---- status ----
