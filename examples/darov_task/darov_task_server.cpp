@@ -62,6 +62,7 @@ constexpr std::chrono::seconds kReplyMatchBound(2);
 constexpr std::chrono::seconds kFeedbackAckBound(1);
 constexpr std::chrono::seconds kFeedbackMatchBound(2);
 constexpr std::chrono::milliseconds kFeedbackMatchPoll(10);
+constexpr std::chrono::milliseconds kLongestSleep(500);
 
 struct Settings
 {
@@ -259,9 +260,13 @@ private:
     return "no result request arrived" + within;
   }
 
+  // The loop also looks at its readers at least every kLongestSleep, so a
+  // wake-up that never comes (a request that arrives as the wait begins)
+  // delays a request by that much at most: a ROS 2 client never sends a
+  // request twice.
   Clock::time_point next_wake() const
   {
-    Clock::time_point wake = idle_deadline();
+    Clock::time_point wake = std::min(idle_deadline(), Clock::now() + kLongestSleep);
     for (const Goal & goal : goals_) {
       if (goal.accepted && !is_terminal(goal.status)) {
         wake = std::min(wake, goal.next_step);
