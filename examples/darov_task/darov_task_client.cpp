@@ -132,6 +132,7 @@ struct GoalRun
   Clock::time_point sent_at;      // first sending, for the round trip
   Clock::time_point last_sent;    // of the request that waits for an answer
   int8_t last_status = darov_task::kStatusUnknown;  // from the status topic
+  Clock::time_point ended_at;     // when the status topic first said it ended
   bool cancel_sent = false;
   int exit_status = darov_task::kExitFailure;
 };
@@ -280,7 +281,9 @@ private:
       if (goal.phase == GoalRun::Phase::kSending) {
         say(kWho, "no answer to goal " + goal.id + " yet: sending it again");
         request(ActionService::kSendGoal, goal, &goal.request);
-      } else if (goal.phase == GoalRun::Phase::kAwaitingResult && is_terminal(goal.last_status)) {
+      } else if (goal.phase == GoalRun::Phase::kAwaitingResult && is_terminal(goal.last_status) &&
+        goal.ended_at <= due)
+      {
         say(kWho, "goal " + goal.id + " has ended but its result has not come: asking again");
         request_result(goal);
       }
@@ -368,6 +371,9 @@ private:
       heard();
       for (const auto & entry : message.status_list) {
         if (GoalRun * goal = running_goal(entry.goal_info.goal_id)) {
+          if (is_terminal(entry.status) && !is_terminal(goal->last_status)) {
+            goal->ended_at = Clock::now();
+          }
           goal->last_status = entry.status;
         }
       }

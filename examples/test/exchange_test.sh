@@ -135,10 +135,14 @@ case "$case_name" in
   show_cancel)
     # What the README's first command shows: a goal that succeeds, then one
     # that is canceled, against one server.
-    run_demo --show-cancel --server-arg --step-ms=150
+    run_demo --show-cancel --server-arg --step-ms=250
     expect_status 0
     expect_line stdout "^client: result of goal $goal_id: goal status SUCCEEDED \\(4\\)"
     expect_line stdout "^client: result of goal $goal_id: goal status CANCELED \\(5\\)"
+    # Goals that take longer than the client's resend bound are still asked
+    # for their result once each.
+    answers=$(grep -Ec "^server: result of goal $goal_id:" "$out/stdout" || true)
+    [[ $answers -eq 2 ]] || fail "$answers result answers for 2 goals"
     expect_line stdout '^server: done$'
     expect_no_server_left
     ;;
