@@ -19,6 +19,7 @@
 
 #include "program_support.hpp"
 #include "quorvel/action/darov_task.hpp"
+#include "cpp_action_types.hpp"
 #include "quorvel_examples/action_endpoints.hpp"
 
 namespace
@@ -27,21 +28,18 @@ namespace
 using darov_task::complain;
 using darov_task::goal_id_text;
 using darov_task::say;
-using quorvel::action::DarovTask;
 using quorvel_examples::ActionService;
 using quorvel_examples::Clock;
-
-using SendGoalRequest = DarovTask::Impl::SendGoalService::Request;
-using SendGoalResponse = DarovTask::Impl::SendGoalService::Response;
-using GetResultRequest = DarovTask::Impl::GetResultService::Request;
-using GetResultResponse = DarovTask::Impl::GetResultService::Response;
-using CancelRequest = DarovTask::Impl::CancelGoalService::Request;
-using CancelResponse = DarovTask::Impl::CancelGoalService::Response;
-using FeedbackMessage = DarovTask::Impl::FeedbackMessage;
-using StatusMessage = DarovTask::Impl::GoalStatusMessage;
+using darov_task::cpp::CancelRequest;
+using darov_task::cpp::CancelResponse;
+using darov_task::cpp::FeedbackMessage;
+using darov_task::cpp::GetResultRequest;
+using darov_task::cpp::GetResultResponse;
+using darov_task::cpp::SendGoalRequest;
+using darov_task::cpp::SendGoalResponse;
+using darov_task::cpp::StatusMessage;
 
 constexpr const char * kWho = "client";
-constexpr const char * kFastRtpsCpp = "rosidl_typesupport_fastrtps_cpp";
 // A request unanswered this long is sent again: a sample written just as
 // the server discovers this client may be lost to it.
 constexpr std::chrono::milliseconds kResendAfter(1000);
@@ -58,31 +56,6 @@ struct Settings
   uint32_t rounds = 1;
   bool report_timing = false;
 };
-
-template<class Record>
-quorvel_examples::TypeSpec cpp_type(const rosidl_message_type_support_t * handle)
-{
-  return quorvel_examples::TypeSpec{handle, quorvel_examples::cpp_sample_ops<Record>()};
-}
-
-// The action's types as a C++ middleware finds them: the C++ action type
-// support's members asked for the FastRTPS C++ type support.
-quorvel_examples::ActionTypes cpp_action_types()
-{
-  const quorvel_examples::ActionHandles handles = quorvel_examples::resolve_action_handles(
-    rosidl_typesupport_cpp::get_action_type_support_handle<DarovTask>(), kFastRtpsCpp);
-  const auto at = [](ActionService service) {return static_cast<size_t>(service);};
-  return quorvel_examples::ActionTypes{
-    {{
-      {cpp_type<SendGoalRequest>(handles.requests[at(ActionService::kSendGoal)]),
-        cpp_type<SendGoalResponse>(handles.replies[at(ActionService::kSendGoal)])},
-      {cpp_type<CancelRequest>(handles.requests[at(ActionService::kCancelGoal)]),
-        cpp_type<CancelResponse>(handles.replies[at(ActionService::kCancelGoal)])},
-      {cpp_type<GetResultRequest>(handles.requests[at(ActionService::kGetResult)]),
-        cpp_type<GetResultResponse>(handles.replies[at(ActionService::kGetResult)])}}},
-    cpp_type<FeedbackMessage>(handles.feedback),
-    cpp_type<StatusMessage>(handles.status)};
-}
 
 // The arm-to-world transform that the goal carries: a 4x4 homogeneous
 // matrix row by row (a quarter turn about z, then a shift), cut or
@@ -144,7 +117,7 @@ public:
   : settings_(settings),
     dds_(quorvel_examples::create_local_participant(
         settings.endpoint.domain_id, "darov_task_client"),
-      settings.endpoint.action, cpp_action_types())
+      settings.endpoint.action, darov_task::cpp_action_types())
   {
   }
 

@@ -19,50 +19,28 @@
 
 #include "action_msgs/srv/cancel_goal.hpp"
 #include "quorvel/action/darov_task.hpp"
+#include "cpp_action_types.hpp"
 #include "quorvel_examples/action_endpoints.hpp"
 
 namespace
 {
 
-using quorvel::action::DarovTask;
 using quorvel_examples::ActionService;
 using quorvel_examples::Clock;
-using SendGoalRequest = DarovTask::Impl::SendGoalService::Request;
-using SendGoalResponse = DarovTask::Impl::SendGoalService::Response;
-using GetResultRequest = DarovTask::Impl::GetResultService::Request;
-using GetResultResponse = DarovTask::Impl::GetResultService::Response;
-using CancelRequest = DarovTask::Impl::CancelGoalService::Request;
-using CancelResponse = DarovTask::Impl::CancelGoalService::Response;
-using FeedbackMessage = DarovTask::Impl::FeedbackMessage;
-using StatusMessage = DarovTask::Impl::GoalStatusMessage;
+using darov_task::cpp::CancelRequest;
+using darov_task::cpp::CancelResponse;
+using darov_task::cpp::FeedbackMessage;
+using darov_task::cpp::GetResultRequest;
+using darov_task::cpp::GetResultResponse;
+using darov_task::cpp::SendGoalRequest;
+using darov_task::cpp::SendGoalResponse;
+using darov_task::cpp::StatusMessage;
 using GoalId = unique_identifier_msgs::msg::UUID;
 
 constexpr auto kBound = std::chrono::seconds(20);  // only against a hang
 constexpr int8_t kUnknown = 0, kExecuting = 2, kCanceling = 3, kSucceeded = 4, kCanceled = 5;
 constexpr int8_t kErrorNone = 0, kErrorUnknownGoal = 2, kErrorTerminated = 3;
 
-template<class Record>
-quorvel_examples::TypeSpec cpp_type(const rosidl_message_type_support_t * handle)
-{
-  return {handle, quorvel_examples::cpp_sample_ops<Record>()};
-}
-
-quorvel_examples::ActionTypes cpp_action_types()
-{
-  const auto handles = quorvel_examples::resolve_action_handles(
-    rosidl_typesupport_cpp::get_action_type_support_handle<DarovTask>(),
-    "rosidl_typesupport_fastrtps_cpp");
-  const auto at = [](ActionService service) {return static_cast<size_t>(service);};
-  return {
-    {{
-      {cpp_type<SendGoalRequest>(handles.requests[at(ActionService::kSendGoal)]),
-        cpp_type<SendGoalResponse>(handles.replies[at(ActionService::kSendGoal)])},
-      {cpp_type<CancelRequest>(handles.requests[at(ActionService::kCancelGoal)]),
-        cpp_type<CancelResponse>(handles.replies[at(ActionService::kCancelGoal)])},
-      {cpp_type<GetResultRequest>(handles.requests[at(ActionService::kGetResult)]),
-        cpp_type<GetResultResponse>(handles.replies[at(ActionService::kGetResult)])}}},
-    cpp_type<FeedbackMessage>(handles.feedback), cpp_type<StatusMessage>(handles.status)};
-}
 
 GoalId goal_id(uint8_t tag)
 {
@@ -118,7 +96,7 @@ protected:
     server_ = std::make_unique<ServerProcess>(domain_id, action, std::move(arguments));
     client_ = std::make_unique<quorvel_examples::ActionClientEndpoints>(
       quorvel_examples::create_local_participant(domain_id, "protocol_test"), action,
-      cpp_action_types());
+      darov_task::cpp_action_types());
     ASSERT_TRUE(client_->wait_for_server(Clock::now() + kBound));
   }
 
@@ -143,7 +121,7 @@ protected:
     return send(ActionService::kGetResult, request);
   }
 
-  int64_t cancel(const GoalId & id, const builtin_interfaces::msg::Time & stamp = {})
+  int64_t cancel(const GoalId & id, const builtin_interfaces::msg::Time & stamp = builtin_interfaces::msg::Time())
   {
     CancelRequest request;
     request.goal_info.goal_id = id;
