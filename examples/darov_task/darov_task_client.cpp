@@ -128,7 +128,9 @@ public:
     }
     const Clock::time_point start = Clock::now();
     int worst = darov_task::kExitOk;
-    for (uint32_t round = 0; round < settings_.rounds && worst != darov_task::kExitFailure; ++round) {
+    for (uint32_t round = 0; round < settings_.rounds && worst != darov_task::kExitFailure;
+      ++round)
+    {
       worst = graver(worst, run_round());
     }
     if (settings_.report_timing) {
@@ -432,7 +434,8 @@ private:
         if (sorted.empty()) {
           return 0.0;
         }
-        const size_t index = static_cast<size_t>(p / 100.0 * static_cast<double>(sorted.size() - 1) + 0.5);
+        const double last = static_cast<double>(sorted.size() - 1);
+        const size_t index = static_cast<size_t>(p / 100.0 * last + 0.5);
         return sorted[index];
       };
     char text[256];

@@ -162,14 +162,16 @@ bool not_later(const builtin_interfaces__msg__Time & a, const builtin_interfaces
   return a.sec < b.sec || (a.sec == b.sec && a.nanosec <= b.nanosec);
 }
 
-bool same_goal(const unique_identifier_msgs__msg__UUID & a, const unique_identifier_msgs__msg__UUID & b)
+bool same_goal(
+  const unique_identifier_msgs__msg__UUID & a, const unique_identifier_msgs__msg__UUID & b)
 {
   return std::equal(std::begin(a.uuid), std::end(a.uuid), std::begin(b.uuid));
 }
 
 bool is_zero(const unique_identifier_msgs__msg__UUID & id)
 {
-  return std::all_of(std::begin(id.uuid), std::end(id.uuid), [](uint8_t octet) {return octet == 0;});
+  return std::all_of(
+    std::begin(id.uuid), std::end(id.uuid), [](uint8_t octet) {return octet == 0;});
 }
 
 bool is_terminal(int8_t status)
@@ -327,7 +329,8 @@ private:
     }
   }
 
-  Goal & admit(const quorvel__action__DarovTask_SendGoal_Request & request, const ReplyAddress & client)
+  Goal & admit(
+    const quorvel__action__DarovTask_SendGoal_Request & request, const ReplyAddress & client)
   {
     const quorvel__action__DarovTask_Goal & goal = request.goal;
     Goal admitted{};
@@ -517,7 +520,8 @@ private:
   // A zero goal id and a zero stamp cancel every goal; a stamp cancels the
   // goals accepted at or before it; a goal id cancels that goal (and, with
   // a stamp, those too). Only goals that have not ended are canceled.
-  void cancel(const action_msgs__msg__GoalInfo & which, action_msgs__srv__CancelGoal_Response & response)
+  void cancel(
+    const action_msgs__msg__GoalInfo & which, action_msgs__srv__CancelGoal_Response & response)
   {
     const bool by_id = !is_zero(which.goal_id);
     const bool by_stamp = !is_zero(which.stamp);

@@ -110,8 +110,10 @@ std::vector<Case> malformed_cases()
     {"unknown encapsulation", concat({{0x7f, 0x7f, 0x00, 0x00}, goal_id})},
     {"goal id cut short", with_header(Octets(7, 0x11))},
     {"garbage", with_header(garbage)},
-    {"string length far beyond the sample", with_header(concat({goal_id, little_endian(0xfffffff0u)}))},
-    {"string without its terminating zero", with_header(concat({goal_id, little_endian(4), {'a', 'b', 'c', 'd'}}))},
+    {"string length far beyond the sample",
+      with_header(concat({goal_id, little_endian(0xfffffff0u)}))},
+    {"string without its terminating zero",
+      with_header(concat({goal_id, little_endian(4), {'a', 'b', 'c', 'd'}}))},
     {"sequence count far beyond the sample",
       with_header(concat({goal_id, little_endian(1), {0}, {0, 0, 0}, little_endian(1), {0},
           {0, 0, 0}, little_endian(0x40000000u)}))},
@@ -151,7 +153,8 @@ int main(int argc, char ** argv)
       fdds::TypeSupport type(new RawTopicType(quorvel_examples::dds_type_name(*callbacks)));
       type.register_type(participant.get());
       const std::string & name = topics.of(service).request;
-      fdds::Topic * topic = participant->create_topic(name, type.get_type_name(), fdds::TOPIC_QOS_DEFAULT);
+      fdds::Topic * topic =
+        participant->create_topic(name, type.get_type_name(), fdds::TOPIC_QOS_DEFAULT);
       if (topic == nullptr) {
         throw std::runtime_error("Fast DDS refused the topic " + name);
       }
@@ -186,7 +189,8 @@ int main(int argc, char ** argv)
     // unacknowledged. Either way the server must live on.
     for (Injection & injection : injections) {
       const bool stored = injection.writer->wait_for_acknowledgments(
-        eprosima::fastrtps::Duration_t(1, 0)) == eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK;
+        eprosima::fastrtps::Duration_t(1, 0)) ==
+        eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK;
       std::printf("inject_malformed: %s: %s: %s\n", injection.topic.c_str(),
         injection.malformed.name, stored ? "stored by the server" : "not stored by the server");
     }

@@ -36,6 +36,7 @@ using darov_task::cpp::SendGoalRequest;
 using darov_task::cpp::SendGoalResponse;
 using darov_task::cpp::StatusMessage;
 using GoalId = unique_identifier_msgs::msg::UUID;
+using Time = builtin_interfaces::msg::Time;
 
 constexpr auto kBound = std::chrono::seconds(20);  // only against a hang
 constexpr int8_t kUnknown = 0, kExecuting = 2, kCanceling = 3, kSucceeded = 4, kCanceled = 5;
@@ -89,7 +90,8 @@ protected:
   {
     const char * domain = std::getenv("QUORVEL_TEST_DOMAIN_ID");
     const uint32_t domain_id = domain != nullptr ? static_cast<uint32_t>(std::atoi(domain)) : 0;
-    const std::string action = "protocol_" + std::to_string(getpid()) + "_" + std::to_string(++runs_);
+    const std::string action =
+      "protocol_" + std::to_string(getpid()) + "_" + std::to_string(++runs_);
     kept_replies_ = {};
     feedback_.clear();
     last_status_ = StatusMessage();
@@ -121,7 +123,7 @@ protected:
     return send(ActionService::kGetResult, request);
   }
 
-  int64_t cancel(const GoalId & id, const builtin_interfaces::msg::Time & stamp = builtin_interfaces::msg::Time())
+  int64_t cancel(const GoalId & id, const Time & stamp = Time())
   {
     CancelRequest request;
     request.goal_info.goal_id = id;
@@ -151,6 +153,21 @@ protected:
     Reply reply = kept[key];
     kept.erase(key);
     return reply;
+  }
+
+  SendGoalResponse goal_answer(const GoalId & id)
+  {
+    return reply_to<SendGoalResponse>(ActionService::kSendGoal, send_goal(id));
+  }
+
+  GetResultResponse result_of(const GoalId & id)
+  {
+    return reply_to<GetResultResponse>(ActionService::kGetResult, ask_result(id));
+  }
+
+  CancelResponse cancel_answer(const GoalId & id, const Time & stamp = Time())
+  {
+    return reply_to<CancelResponse>(ActionService::kCancelGoal, cancel(id, stamp));
   }
 
   // Whether a reply to `key` has come by now (without waiting).
@@ -221,9 +238,9 @@ TEST_F(ActionProtocol, ResultOfAnUnknownGoalIsAnsweredAtOnceWhileAnotherGoalRuns
 {
   start({"--feedback-steps", "1000", "--step-ms", "50"});
   const GoalId running = goal_id(1);
-  ASSERT_TRUE(reply_to<SendGoalResponse>(ActionService::kSendGoal, send_goal(running)).accepted);
+  ASSERT_TRUE(goal_answer(running).accepted);
   const int64_t held = ask_result(running);
-  const auto unknown = reply_to<GetResultResponse>(ActionService::kGetResult, ask_result(goal_id(2)));
+  const auto unknown = result_of(goal_id(2));
   EXPECT_EQ(unknown.status, kUnknown);
   // The running goal's own result request is still held.
   EXPECT_FALSE(replied<GetResultResponse>(ActionService::kGetResult, held));
@@ -233,13 +250,13 @@ TEST_F(ActionProtocol, AGoalIdSentTwiceIsAnsweredAlikeAndRunOnce)
 {
   start({"--feedback-steps", "3", "--step-ms", "100"});
   const GoalId id = goal_id(3);
-  const auto first = reply_to<SendGoalResponse>(ActionService::kSendGoal, send_goal(id));
-  const auto again = reply_to<SendGoalResponse>(ActionService::kSendGoal, send_goal(id));
+  const auto first = goal_answer(id);
+  const auto again = goal_answer(id);
   EXPECT_TRUE(first.accepted);
   EXPECT_EQ(again.accepted, first.accepted);
   EXPECT_EQ(again.stamp.sec, first.stamp.sec);
   EXPECT_EQ(again.stamp.nanosec, first.stamp.nanosec);
-  const auto result = reply_to<GetResultResponse>(ActionService::kGetResult, ask_result(id));
+  const auto result = result_of(id);
   EXPECT_EQ(result.status, kSucceeded);
   collect();
   std::vector<int32_t> stages;
@@ -269,11 +286,11 @@ TEST_F(ActionProtocol, CancelSelectsGoalsByIdStampOrAll)
     SCOPED_TRACE(c.name);
     start({"--feedback-steps", "1000", "--step-ms", "50"});
     const GoalId a = goal_id(10), b = goal_id(11);
-    const auto accepted_a = reply_to<SendGoalResponse>(ActionService::kSendGoal, send_goal(a));
+    const auto accepted_a = goal_answer(a);
     // B is sent once A is accepted, so B's stamp is later than A's.
-    ASSERT_TRUE(reply_to<SendGoalResponse>(ActionService::kSendGoal, send_goal(b)).accepted);
-    const auto response = reply_to<CancelResponse>(ActionService::kCancelGoal,
-        cancel(c.by_id ? a : GoalId(), c.by_stamp ? accepted_a.stamp : builtin_interfaces::msg::Time()));
+    ASSERT_TRUE(goal_answer(b).accepted);
+    const auto response =
+      cancel_answer(c.by_id ? a : GoalId(), c.by_stamp ? accepted_a.stamp : Time());
     EXPECT_EQ(response.return_code, kErrorNone);
     size_t expected = 0;
     for (bool canceled : c.canceled) {
@@ -283,8 +300,7 @@ TEST_F(ActionProtocol, CancelSelectsGoalsByIdStampOrAll)
     const GoalId goals[] = {a, b};
     for (size_t i = 0; i < 2; ++i) {
       if (c.canceled[i]) {
-        EXPECT_EQ(reply_to<GetResultResponse>(ActionService::kGetResult, ask_result(goals[i])).status,
-          kCanceled) << "goal " << i;
+        EXPECT_EQ(result_of(goals[i]).status, kCanceled) << "goal " << i;
       }
     }
     collect();
@@ -302,8 +318,8 @@ TEST_F(ActionProtocol, CancelRefusalsSayWhy)
 {
   start({"--feedback-steps", "1", "--step-ms", "0"});
   const GoalId done = goal_id(20);
-  ASSERT_TRUE(reply_to<SendGoalResponse>(ActionService::kSendGoal, send_goal(done)).accepted);
-  ASSERT_EQ(reply_to<GetResultResponse>(ActionService::kGetResult, ask_result(done)).status,
+  ASSERT_TRUE(goal_answer(done).accepted);
+  ASSERT_EQ(result_of(done).status,
     kSucceeded);
   struct Case
   {
@@ -317,7 +333,7 @@ TEST_F(ActionProtocol, CancelRefusalsSayWhy)
   };
   for (const Case & c : cases) {
     SCOPED_TRACE(c.name);
-    const auto response = reply_to<CancelResponse>(ActionService::kCancelGoal, cancel(c.id));
+    const auto response = cancel_answer(c.id);
     EXPECT_EQ(response.return_code, c.return_code);
     EXPECT_TRUE(response.goals_canceling.empty());
   }
@@ -327,18 +343,18 @@ TEST_F(ActionProtocol, StatusFollowsEveryChangeAndResultsAreForgottenAfterTheirT
 {
   start({"--feedback-steps", "1000", "--step-ms", "50", "--result-timeout", "1"});
   const GoalId id = goal_id(30);
-  ASSERT_TRUE(reply_to<SendGoalResponse>(ActionService::kSendGoal, send_goal(id)).accepted);
+  ASSERT_TRUE(goal_answer(id).accepted);
   await_status([&](const StatusMessage & s) {return status_of(s, id) == kExecuting;});
-  reply_to<CancelResponse>(ActionService::kCancelGoal, cancel(id));
+  cancel_answer(id);
   await_status([&](const StatusMessage & s) {
       const int8_t status = status_of(s, id);
       return status == kCanceling || status == kCanceled;
     });
-  EXPECT_EQ(reply_to<GetResultResponse>(ActionService::kGetResult, ask_result(id)).status, kCanceled);
+  EXPECT_EQ(result_of(id).status, kCanceled);
   // Kept for a second after the goal ended, then gone from the list and
   // unknown to a result request.
   await_status([&](const StatusMessage & s) {return status_of(s, id) == -1;});
-  EXPECT_EQ(reply_to<GetResultResponse>(ActionService::kGetResult, ask_result(id)).status, kUnknown);
+  EXPECT_EQ(result_of(id).status, kUnknown);
 }
 
 }  // namespace
