@@ -187,8 +187,8 @@ TEST(MalformedInput, EveryBoolOctet)
 // throw, and nothing is lost or leaked on the way.
 TEST(MalformedInput, TruncatedAtEveryOctet)
 {
-  for (size_t type = 0; type < kTypeCount; ++type) {
-    with_type(type, [](auto tag) {
+  for (size_t type = 0; type < kWireTypeCount; ++type) {
+    with_wire_type(type, [](auto tag) {
         using Cpp = typename decltype(tag)::type;
         SCOPED_TRACE(CBinding<Cpp>::name);
         std::vector<Row<Cpp>> rows;

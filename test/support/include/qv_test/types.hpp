@@ -1,11 +1,15 @@
-// The message types the tests cover, all from the one list of
-// qv/descriptions.h (QV_QUORVEL_MESSAGES), and their member lists (QV_MEMBERS):
+// The message types the tests cover, all from the lists of
+// qv/descriptions.h, and their member lists (QV_MEMBERS):
 // - kTypeCount, kTypeNames, with_type(index, f): f(Tag<Cpp>{}) for the
-//   index-th type in the package's order;
+//   index-th type in the package's order (QV_QUORVEL_MESSAGES);
+// - kWireTypeCount, kWireTypeNames, with_wire_type(index, f): the same over
+//   every type whose encodings the cross-binding tests compare
+//   (QV_TEST_WIRE_MESSAGES: the package's own, then action_msgs');
 // - CRecordApi<Record>: the C message operations and the FastRTPS C
 //   binding's exported functions of one C record type; CBinding<Cpp>: the
 //   same, found from the C++ record type; CRecordMessage<Record> (alias
 //   CMessage<Cpp>): an initialised C record that finalises itself;
+//   CppRecordApi<Cpp>: the FastRTPS C++ binding's exported functions;
 // - for_each_named_member(visit, records...): visit("name",
 //   records.name...) per member of records of one type, in declaration
 //   order; the C and the C++ records of a type (and those of the nested
@@ -18,8 +22,24 @@
 #include <string>
 #include <type_traits>
 
+#include "action_msgs/msg/detail/goal_info__rosidl_typesupport_fastrtps_c.h"
+#include "action_msgs/msg/detail/goal_info__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "action_msgs/msg/detail/goal_status__rosidl_typesupport_fastrtps_c.h"
+#include "action_msgs/msg/detail/goal_status__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "action_msgs/msg/detail/goal_status_array__rosidl_typesupport_fastrtps_c.h"
+#include "action_msgs/msg/detail/goal_status_array__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "action_msgs/msg/goal_info.h"
+#include "action_msgs/msg/goal_status.h"
+#include "action_msgs/msg/goal_status_array.h"
+#include "action_msgs/msg/goal_status_array.hpp"
+#include "action_msgs/srv/cancel_goal.h"
+#include "action_msgs/srv/cancel_goal.hpp"
+#include "action_msgs/srv/detail/cancel_goal__rosidl_typesupport_fastrtps_c.h"
+#include "action_msgs/srv/detail/cancel_goal__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "qv/c_sequences.hpp"
 #include "qv/descriptions.h"
 #include "quorvel/action/darov_task.h"
+#include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
 #include "quorvel/action/darov_task.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_c.h"
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
@@ -30,6 +50,9 @@
 #define QV_TEST_HANDLE_FUNCTION(TYPESUPPORT, KIND, NAME) \
   TYPESUPPORT ## __get_ ## KIND ## _type_support_handle__quorvel__action__ ## NAME
 
+// The sequence functions of the C records that are sequence members.
+QV_ACTION_MSGS_MESSAGES(QV_C_SEQUENCE_FUNCTIONS)
+
 namespace qv_test
 {
 
@@ -39,23 +62,45 @@ struct Tag
   using type = T;
 };
 
+// The types whose encodings the cross-binding tests compare.
+#define QV_TEST_WIRE_MESSAGES(TYPE) QV_QUORVEL_MESSAGES(TYPE) QV_ACTION_MSGS_MESSAGES(TYPE)
+
+// A list of types (the first parameter lets it be written with a leading
+// comma before each type).
+template<class ... T>
+struct TypeList {};
+
 #define QV_TEST_NAME_OF(PACKAGE, SUBFOLDER, TYPE) #TYPE,
+#define QV_TEST_TAG_OF(PACKAGE, SUBFOLDER, TYPE) , Tag<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>
 inline constexpr const char * kTypeNames[] = {QV_QUORVEL_MESSAGES(QV_TEST_NAME_OF)};
-#undef QV_TEST_NAME_OF
 inline constexpr size_t kTypeCount = sizeof(kTypeNames) / sizeof(kTypeNames[0]);
+inline constexpr const char * kWireTypeNames[] = {QV_TEST_WIRE_MESSAGES(QV_TEST_NAME_OF)};
+inline constexpr size_t kWireTypeCount = sizeof(kWireTypeNames) / sizeof(kWireTypeNames[0]);
+using TypeTags = TypeList<void QV_QUORVEL_MESSAGES(QV_TEST_TAG_OF)>;
+using WireTypeTags = TypeList<void QV_TEST_WIRE_MESSAGES(QV_TEST_TAG_OF)>;
+#undef QV_TEST_NAME_OF
+#undef QV_TEST_TAG_OF
+
+// f(tag) for the tag at `index` of the list.
+template<class F, class Placeholder, class ... Tags>
+void with_tag_at(size_t index, F && f, TypeList<Placeholder, Tags...>)
+{
+  size_t position = 0;
+  (void)((position++ == index ? (f(Tags{}), true) : false) || ...);
+}
 
 // f(Tag<Cpp>{}) for the type at `index` (0 to kTypeCount - 1).
 template<class F>
 void with_type(size_t index, F && f)
 {
-  size_t position = 0;
-#define QV_TEST_WITH_TYPE(PACKAGE, SUBFOLDER, TYPE) \
-  if (position++ == index) { \
-    f(Tag<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>{}); \
-    return; \
-  }
-  QV_QUORVEL_MESSAGES(QV_TEST_WITH_TYPE)
-#undef QV_TEST_WITH_TYPE
+  with_tag_at(index, f, TypeTags{});
+}
+
+// The same over the wire types (0 to kWireTypeCount - 1).
+template<class F>
+void with_wire_type(size_t index, F && f)
+{
+  with_tag_at(index, f, WireTypeTags{});
 }
 
 // The C record type of a C++ record type; the C++ record type of a record
@@ -88,7 +133,7 @@ struct IsRecord : std::false_type {};
   struct IsRecord<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>: std::true_type {}; \
   template<> \
   struct IsRecord<QV_C_NAME(PACKAGE, SUBFOLDER, TYPE)>: std::true_type {};
-QV_QUORVEL_MESSAGES(QV_TEST_PAIR)
+QV_TEST_WIRE_MESSAGES(QV_TEST_PAIR)
 QV_STANDIN_MESSAGES(QV_TEST_PAIR)
 #undef QV_TEST_PAIR
 
@@ -132,8 +177,38 @@ struct CRecordApi;
         full_bounded, is_plain, offset); \
     } \
   };
-QV_QUORVEL_MESSAGES(QV_TEST_C_RECORD_API)
+QV_TEST_WIRE_MESSAGES(QV_TEST_C_RECORD_API)
 #undef QV_TEST_C_RECORD_API
+
+// The FastRTPS C++ binding's exported functions of one C++ record type.
+template<class Cpp>
+struct CppRecordApi;
+
+#define QV_TEST_CPP_RECORD_API(PACKAGE, SUBFOLDER, TYPE) \
+  template<> \
+  struct CppRecordApi<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)> \
+  { \
+    using Record = QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE); \
+    static bool serialize(const Record & record, eprosima::fastcdr::Cdr & cdr) \
+    { \
+      return PACKAGE::SUBFOLDER::typesupport_fastrtps_cpp::cdr_serialize(record, cdr); \
+    } \
+    static bool deserialize(eprosima::fastcdr::Cdr & cdr, Record & record) \
+    { \
+      return PACKAGE::SUBFOLDER::typesupport_fastrtps_cpp::cdr_deserialize(cdr, record); \
+    } \
+    static size_t size(const Record & record, size_t offset) \
+    { \
+      return PACKAGE::SUBFOLDER::typesupport_fastrtps_cpp::get_serialized_size(record, offset); \
+    } \
+    static size_t max_size(bool & full_bounded, bool & is_plain, size_t offset) \
+    { \
+      return PACKAGE::SUBFOLDER::typesupport_fastrtps_cpp::max_serialized_size_ ## TYPE( \
+        full_bounded, is_plain, offset); \
+    } \
+  };
+QV_TEST_WIRE_MESSAGES(QV_TEST_CPP_RECORD_API)
+#undef QV_TEST_CPP_RECORD_API
 
 template<class Cpp>
 struct CBinding: CRecordApi<typename CRecordOf<Cpp>::type> {};
@@ -177,7 +252,7 @@ using CMessage = CRecordMessage<typename CRecordOf<Cpp>::type>;
   { \
     QV_MEMBERS(PACKAGE, SUBFOLDER, TYPE, QV_TEST_VISIT_MEMBER) \
   }
-QV_QUORVEL_MESSAGES(QV_TEST_MEMBERS_OF)
+QV_TEST_WIRE_MESSAGES(QV_TEST_MEMBERS_OF)
 QV_STANDIN_MESSAGES(QV_TEST_MEMBERS_OF)
 #undef QV_TEST_MEMBERS_OF
 #undef QV_TEST_VISIT_MEMBER
