@@ -253,14 +253,15 @@ TYPED_TEST(ActionMsgsIntrospection, ResizeKeepsTheFirstElements)
   };
   const Step steps[] = {{2, {1, 2}}, {4, {1, 2, 0, 0}}, {4, {1, 2, 0, 0}}, {0, {}}, {1, {0}}};
   for (const Step & step : steps) {
-    SCOPED_TRACE(step.size);
-    ASSERT_TRUE(TypeParam::resize(array.row(), array.field(), step.size));
+    ASSERT_TRUE(TypeParam::resize(array.row(), array.field(), step.size)) << step.size;
     ASSERT_EQ(array.row().size_function(array.field()), step.size);
     ASSERT_EQ(TypeParam::count(array.record()), step.size);
     for (size_t i = 0; i < step.size; ++i) {
-      EXPECT_EQ(TypeParam::element(array.record(), i).status, step.statuses[i]) << i;
-      EXPECT_EQ(TypeParam::first_octet(TypeParam::element(array.record(), i)),
-        step.statuses[i] == 0 ? 0 : step.statuses[i]) << i;
+      // Kept elements hold their code and octets (both i + 1), fresh ones 0.
+      EXPECT_EQ(TypeParam::element(array.record(), i).status, step.statuses[i])
+        << "size " << step.size << ", element " << i;
+      EXPECT_EQ(TypeParam::first_octet(TypeParam::element(array.record(), i)), step.statuses[i])
+        << "size " << step.size << ", element " << i;
     }
   }
 }
