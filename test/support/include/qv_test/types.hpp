@@ -5,8 +5,9 @@
 // - kWireTypeCount, kWireTypeNames, with_wire_type(index, f): the same over
 //   every type whose encodings the cross-binding tests compare
 //   (QV_TEST_WIRE_MESSAGES: the package's own, then action_msgs');
-// - CRecordApi<Record>: the C message operations and the FastRTPS C
-//   binding's exported functions of one C record type; CBinding<Cpp>: the
+// - CRecordApi<Record>: the C message operations (on records and on their
+//   sequences) and the FastRTPS C binding's exported functions of one C
+//   record type; CBinding<Cpp>: the
 //   same, found from the C++ record type; CRecordMessage<Record> (alias
 //   CMessage<Cpp>): an initialised C record that finalises itself;
 //   CppRecordApi<Cpp>: the FastRTPS C++ binding's exported functions;
@@ -158,6 +159,17 @@ struct CRecordApi;
     { \
       return PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __are_equal(&a, &b); \
     } \
+    static constexpr auto copy = &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __copy; \
+    using Sequence = PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence; \
+    static constexpr auto sequence_init = &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__init; \
+    static constexpr auto sequence_fini = &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__fini; \
+    static constexpr auto sequence_create = \
+      &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__create; \
+    static constexpr auto sequence_destroy = \
+      &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__destroy; \
+    static constexpr auto sequence_are_equal = \
+      &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__are_equal; \
+    static constexpr auto sequence_copy = &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__copy; \
     static const rosidl_message_type_support_t * handle() \
     { \
       return rosidl_typesupport_fastrtps_c__get_message_type_support_handle__ ## PACKAGE ## __ ## \
