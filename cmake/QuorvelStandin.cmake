@@ -14,7 +14,7 @@ set(QUORVEL_BINDINGS
   rosidl_generator_c rosidl_generator_cpp
   rosidl_typesupport_fastrtps_c rosidl_typesupport_fastrtps_cpp
   rosidl_typesupport_introspection_c rosidl_typesupport_introspection_cpp
-  rosidl_typesupport_c)
+  rosidl_typesupport_c rosidl_typesupport_cpp)
 
 # quorvel_standin_library(<package> <binding> [INTERFACE] [SOURCES <files>...]
 #                         [DEPENDS <packages>...])

@@ -70,13 +70,26 @@ QV_QUORVEL_MESSAGES(QV_TEST_SIZE_OF_MESSAGE)
 QV_QUORVEL_SERVICES(QV_TEST_SIZE_OF_SERVICE)
 #undef QV_TEST_SIZE_OF_SERVICE
 
-// The one type that holds only numbers is fixed whatever the stand-ins say;
-// the traits read like std::integral_constant (rclcpp_action calls them).
-static_assert(traits::has_fixed_size<DarovTask_Feedback>());
-static_assert(traits::has_bounded_size<DarovTask_Feedback>());
-static_assert(!traits::has_fixed_size<DarovTask_Goal>());
-static_assert(!traits::has_bounded_size<DarovTask_SendGoal>());
-static_assert(!traits::has_fixed_size<DarovTask_GetResult>());
+// What a ROS 2 user expects of each type, written out: UUID and Time are
+// fixed, so the types that nest only them and numbers are fixed too. The
+// traits read like std::integral_constant (rclcpp_action calls them).
+template<class T>
+constexpr bool fixed_and_bounded(bool expected)
+{
+  return traits::has_fixed_size<T>() == expected && traits::has_bounded_size<T>() == expected;
+}
+static_assert(fixed_and_bounded<DarovTask_Goal>(false));
+static_assert(fixed_and_bounded<DarovTask_Result>(false));
+static_assert(fixed_and_bounded<DarovTask_Feedback>(true));
+static_assert(fixed_and_bounded<DarovTask_SendGoal_Request>(false));
+static_assert(fixed_and_bounded<DarovTask_SendGoal_Response>(true));
+static_assert(fixed_and_bounded<DarovTask_GetResult_Request>(true));
+static_assert(fixed_and_bounded<DarovTask_GetResult_Response>(false));
+static_assert(fixed_and_bounded<DarovTask_FeedbackMessage>(true));
+static_assert(fixed_and_bounded<DarovTask_SendGoal>(false));
+static_assert(fixed_and_bounded<DarovTask_GetResult>(false));
+static_assert(fixed_and_bounded<unique_identifier_msgs::msg::UUID>(true));
+static_assert(fixed_and_bounded<builtin_interfaces::msg::Time>(true));
 
 // ---------------------------------------------------------------------------
 // Kind traits and names: one row per type, messages then services.
@@ -147,11 +160,24 @@ TEST(DarovTaskTraits, KindsAndNamesOfEveryType)
   }
 }
 
+// The nested types of other packages are messages with their own names.
+TEST(DarovTaskTraits, NestedTypesOfOtherPackages)
+{
+  EXPECT_TRUE(traits::is_message<unique_identifier_msgs::msg::UUID>());
+  EXPECT_STREQ(traits::name<unique_identifier_msgs::msg::UUID>(),
+    "unique_identifier_msgs/msg/UUID");
+  EXPECT_STREQ(traits::data_type<unique_identifier_msgs::msg::UUID>(),
+    "unique_identifier_msgs::msg::UUID");
+  EXPECT_TRUE(traits::is_message<builtin_interfaces::msg::Time>());
+  EXPECT_STREQ(traits::name<builtin_interfaces::msg::Time>(), "builtin_interfaces/msg/Time");
+  EXPECT_STREQ(traits::data_type<builtin_interfaces::msg::Time>(), "builtin_interfaces::msg::Time");
+}
+
 // Other types keep the primary templates' false: rclcpp picks overloads by
-// is_message, so nothing but the package's messages may say true.
+// is_message, so nothing but messages may say true.
 static_assert(!traits::is_message<std::string>::value);
-static_assert(!traits::is_message<unique_identifier_msgs::msg::UUID>::value);
 static_assert(!traits::is_service<std::string>::value);
+static_assert(!traits::is_service<unique_identifier_msgs::msg::UUID>::value);
 // Only the standard-allocator records are named, as in ROS 2.
 static_assert(!traits::is_message<DarovTask_Goal_<std::allocator<char>>>::value);
 
@@ -189,6 +215,7 @@ constexpr bool has_ros_aliases()
 #define QV_TEST_ALIASES(PACKAGE, SUBFOLDER, TYPE) \
   static_assert(has_ros_aliases<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>(), #TYPE);
 QV_QUORVEL_MESSAGES(QV_TEST_ALIASES)
+QV_STANDIN_MESSAGES(QV_TEST_ALIASES)
 #undef QV_TEST_ALIASES
 // With another allocator, Type is that record, not the standard one.
 static_assert(has_ros_aliases<DarovTask_FeedbackMessage_<std::allocator<char>>>());
@@ -275,6 +302,7 @@ Record & set_every_member(Record & record, const Record & values);
     return record QV_MEMBERS(PACKAGE, SUBFOLDER, TYPE, QV_TEST_CHAIN_SETTER); \
   }
 QV_QUORVEL_MESSAGES(QV_TEST_SETTERS)
+QV_STANDIN_MESSAGES(QV_TEST_SETTERS)
 #undef QV_TEST_SETTERS
 #undef QV_TEST_CHAIN_SETTER
 #undef QV_TEST_CHECK_SETTER
@@ -284,16 +312,31 @@ TYPED_TEST(DarovTaskSetters, EachChangesExactlyItsMember)
   check_every_setter<TypeParam>();
 }
 
-TYPED_TEST(DarovTaskSetters, ChainOnOneRecord)
+template<class Record>
+void check_setter_chain()
 {
-  TypeParam values;
+  Record values;
   Change{}(values);
-  TypeParam record;
-  TypeParam & chained = set_every_member(record, values);
+  Record record;
+  Record & chained = set_every_member(record, values);
   EXPECT_EQ(&chained, &record);
   EXPECT_TRUE(record == values);
   EXPECT_FALSE(record != values);
-  expect_not_equal_is_negated_equal(record, TypeParam{});
+  expect_not_equal_is_negated_equal(record, Record{});
+}
+
+TYPED_TEST(DarovTaskSetters, ChainOnOneRecord)
+{
+  check_setter_chain<TypeParam>();
+}
+
+// The nested types of other packages have the same setters and !=.
+TEST(DarovTaskTraits, SettersOfNestedTypes)
+{
+  check_every_setter<unique_identifier_msgs::msg::UUID>();
+  check_every_setter<builtin_interfaces::msg::Time>();
+  check_setter_chain<unique_identifier_msgs::msg::UUID>();
+  check_setter_chain<builtin_interfaces::msg::Time>();
 }
 
 // ---------------------------------------------------------------------------

@@ -126,8 +126,11 @@ TEST(DispatchHandles, IdentifiersNotListedGiveNullAndLoadNothing)
         "rosidl_typesupport_fastrtps_cpp", "rosidl_typesupport_cpp", "no_such_typesupport", ""})
     {
       SCOPED_TRACE(identifier);
+      rcutils_reset_error();
       EXPECT_EQ(resolve(c, identifier), nullptr);
+      EXPECT_TRUE(rcutils_error_is_set());
     }
+    rcutils_reset_error();
   }
 }
 

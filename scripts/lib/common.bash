@@ -14,6 +14,8 @@ QUORVEL_DEBIAN_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind gnuplot-nox
   # The install tests read package.xml with Python's standard library.
   python3
+  # The YAML text of the C++ messages is read back by PyYAML in its test.
+  python3-yaml
   # The example exchange's tests: pgrep finds a left-over server, tcpdump
   # shows that no packet leaves the loopback interface.
   procps tcpdump

@@ -1,8 +1,8 @@
 // Handles built on their first call (qv/handles.hpp): when many threads make
 // the first calls of a process together, every thread gets the same record,
 // and sees it complete. Checked for the idiom itself and for each library
-// kind that uses it: the C and C++ introspection tables and the C dispatch
-// handles. Each test is meant to run alone in its own process (and under
+// kind that uses it: the C and C++ introspection tables and the C and C++
+// dispatch handles. Each test is meant to run alone in its own process (and under
 // ThreadSanitizer in CI), so that its calls are the process's first.
 //
 // The FastRTPS C and C++ handles are checked here too, and action_msgs'
@@ -36,11 +36,16 @@
 #include "action_msgs/srv/detail/cancel_goal__rosidl_typesupport_introspection_c.h"
 #include "action_msgs/srv/detail/cancel_goal__rosidl_typesupport_introspection_cpp.hpp"
 #include "action_msgs/srv/detail/cancel_goal__type_support.h"
+#include "action_msgs/msg/goal_info.hpp"
+#include "action_msgs/msg/goal_status.hpp"
+#include "action_msgs/msg/goal_status_array.hpp"
+#include "action_msgs/srv/cancel_goal.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_c.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_c.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_c.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
+#include "quorvel/action/detail/darov_task__type_support.hpp"
 
 #include "qv/introspection_c.hpp"
 #include "qv/introspection_cpp.hpp"
@@ -50,6 +55,7 @@
 #include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
 #include "rosidl_typesupport_c/identifier.h"
 #include "rosidl_typesupport_c/type_support_map.h"
+#include "rosidl_typesupport_cpp/identifier.hpp"
 
 namespace
 {
@@ -229,14 +235,14 @@ TEST(IntrospectionCpp, ConcurrentFirstCallsSeeCompleteTables)
   });
 }
 
-// A complete dispatch handle: its identifier, its map of both concrete
-// type supports, with the slots rosidl_typesupport_c fills.
-template<typename Handle>
+// A complete dispatch handle of the dispatch type support `identifier`: its
+// identifier, its map of both concrete type supports, with the slots that
+// type support fills (rosidl_typesupport_c's and rosidl_typesupport_cpp's
+// maps are laid out alike).
+template<typename Handle, const char * const & identifier = rosidl_typesupport_c__typesupport_identifier>
 bool dispatch_handle_complete(const Handle * handle)
 {
-  if (handle->typesupport_identifier != rosidl_typesupport_c__typesupport_identifier ||
-    !handle->func || !handle->data)
-  {
+  if (handle->typesupport_identifier != identifier || !handle->func || !handle->data) {
     return false;
   }
   const auto * map = static_cast<const type_support_map_t *>(handle->data);
@@ -266,6 +272,50 @@ bool action_complete(const void * record)
   dispatch_call(#T, &rosidl_typesupport_c__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T),
 #define DISPATCH_SERVICE_CALL(P, S, T) \
   dispatch_call(#T, &rosidl_typesupport_c__get_service_type_support_handle__ ## P ## __ ## S ## __ ## T),
+
+// Both accessors of a C++ dispatch handle (KIND message or service).
+#define DISPATCH_CPP_CALLS(KIND, P, S, T) \
+  first_call<rosidl_ ## KIND ## _type_support_t, dispatch_handle_complete< \
+      rosidl_ ## KIND ## _type_support_t, rosidl_typesupport_cpp::typesupport_identifier>>( \
+    #T, &rosidl_typesupport_cpp__get_ ## KIND ## _type_support_handle__ ## P ## __ ## S ## __ ## T), \
+  first_call<rosidl_ ## KIND ## _type_support_t, dispatch_handle_complete< \
+      rosidl_ ## KIND ## _type_support_t, rosidl_typesupport_cpp::typesupport_identifier>>( \
+    #T " (template)", &rosidl_typesupport_cpp::get_ ## KIND ## _type_support_handle<::P::S::T>),
+#define DISPATCH_CPP_MESSAGE_CALL(P, S, T) DISPATCH_CPP_CALLS(message, P, S, T)
+#define DISPATCH_CPP_SERVICE_CALL(P, S, T) DISPATCH_CPP_CALLS(service, P, S, T)
+
+// The action's C++ type support: five complete C++ dispatch handles (the
+// cancel service and the status message are action_msgs', whose first
+// calls overlap the action's here too).
+bool cpp_action_complete(const void * record)
+{
+  const auto * action = static_cast<const rosidl_action_type_support_t *>(record);
+  constexpr auto & cpp = rosidl_typesupport_cpp::typesupport_identifier;
+  return dispatch_handle_complete<rosidl_service_type_support_t, cpp>(
+    action->goal_service_type_support) &&
+         dispatch_handle_complete<rosidl_service_type_support_t, cpp>(
+    action->result_service_type_support) &&
+         dispatch_handle_complete<rosidl_service_type_support_t, cpp>(
+    action->cancel_service_type_support) &&
+         dispatch_handle_complete<rosidl_message_type_support_t, cpp>(
+    action->feedback_message_type_support) &&
+         dispatch_handle_complete<rosidl_message_type_support_t, cpp>(
+    action->status_message_type_support);
+}
+
+TEST(DispatchCpp, ConcurrentFirstCallsSeeCompleteHandles)
+{
+  expect_first_calls_agree({
+    QV_QUORVEL_MESSAGES(DISPATCH_CPP_MESSAGE_CALL)
+    QV_QUORVEL_SERVICES(DISPATCH_CPP_SERVICE_CALL)
+    QV_ACTION_MSGS_MESSAGES(DISPATCH_CPP_MESSAGE_CALL)
+    QV_ACTION_MSGS_SERVICES(DISPATCH_CPP_SERVICE_CALL)
+    FirstCall{"DarovTask action (C++)", [] {
+        return static_cast<const void *>(
+          rosidl_typesupport_cpp::get_action_type_support_handle<quorvel::action::DarovTask>());
+      }, cpp_action_complete},
+  });
+}
 
 TEST(DispatchC, ConcurrentFirstCallsSeeCompleteHandles)
 {

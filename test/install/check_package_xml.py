@@ -7,7 +7,7 @@ import xml.etree.ElementTree as ET
 RUNTIME_PACKAGES = [
     'action_msgs', 'builtin_interfaces', 'unique_identifier_msgs', 'rcutils',
     'rosidl_runtime_c', 'rosidl_runtime_cpp', 'rosidl_typesupport_interface',
-    'rosidl_typesupport_c', 'rosidl_typesupport_fastrtps_c',
+    'rosidl_typesupport_c', 'rosidl_typesupport_cpp', 'rosidl_typesupport_fastrtps_c',
     'rosidl_typesupport_fastrtps_cpp', 'rosidl_typesupport_introspection_c',
     'rosidl_typesupport_introspection_cpp', 'fastcdr',
 ]

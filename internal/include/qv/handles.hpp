@@ -24,9 +24,10 @@
 // nested type's accessor), a service table (from the request's and the
 // response's accessors), a dispatch map, the action record. The one part
 // that is written after it is built is the `data` slot array of a
-// dispatch map (rosidl_typesupport_c's type_support_map_t): it belongs to
-// rosidl_typesupport_c, which keeps there the libraries it loads for that
-// map, so it is a function-local static array that stays writable.
+// dispatch map (rosidl_typesupport_c's or rosidl_typesupport_cpp's
+// type_support_map_t): it belongs to that dispatch package, which keeps
+// there the libraries it loads for that map (qv/dispatch.hpp), so it is a
+// function-local static array that stays writable.
 #ifndef QV__HANDLES_HPP_
 #define QV__HANDLES_HPP_
 

@@ -14,7 +14,7 @@
 #include "action_msgs/msg/goal_status_array.h"
 #include "action_msgs/srv/cancel_goal.h"
 #include "qv_test/allocation_hook.hpp"
-#include "qv_test/types.hpp"
+#include "qv_test/wire_types.hpp"
 
 namespace qv_test
 {

@@ -11,9 +11,9 @@ extern "C" {
 
 // The handle itself when `identifier` is its own; else the handle that the
 // concrete type support listed for `identifier` in the handle's map returns
-// (its library is loaded on first use); NULL when the identifier is not
-// listed or its library or function cannot be found (with an rcutils error
-// message set).
+// (its library is loaded on first use). NULL, with an rcutils error message
+// set, when the identifier is not listed or its library or function cannot
+// be found. Works on a copy of a handle as on the original.
 ROSIDL_TYPESUPPORT_C_PUBLIC
 const rosidl_message_type_support_t * rosidl_typesupport_c__get_message_typesupport_handle_function(
   const rosidl_message_type_support_t * handle, const char * identifier);

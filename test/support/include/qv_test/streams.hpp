@@ -19,7 +19,7 @@
 #include "fastcdr/Cdr.h"
 #include "fastcdr/FastBuffer.h"
 #include "qv_test/octets.hpp"
-#include "qv_test/types.hpp"
+#include "qv_test/wire_types.hpp"
 
 namespace qv_test
 {

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "qv_test/types.hpp"
+#include "qv_test/wire_types.hpp"
 
 namespace qv_test
 {

@@ -2,13 +2,11 @@
 // qv/descriptions.h, and their member lists (QV_MEMBERS):
 // - kTypeCount, kTypeNames, with_type(index, f): f(Tag<Cpp>{}) for the
 //   index-th type in the package's order (QV_QUORVEL_MESSAGES);
-// - kWireTypeCount, kWireTypeNames, with_wire_type(index, f): the same over
-//   every type whose encodings the cross-binding tests compare
-//   (QV_TEST_WIRE_MESSAGES: the package's own, then action_msgs');
+//   (qv_test/wire_types.hpp adds action_msgs' types for the suites that
+//   compare the bindings);
 // - CRecordApi<Record>: the C message operations (on records and on their
 //   sequences) and the FastRTPS C binding's exported functions of one C
-//   record type; CBinding<Cpp>: the
-//   same, found from the C++ record type; CRecordMessage<Record> (alias
+//   record type; CBinding<Cpp>: the same, found from the C++ record type; CRecordMessage<Record> (alias
 //   CMessage<Cpp>): an initialised C record that finalises itself;
 //   CppRecordApi<Cpp>: the FastRTPS C++ binding's exported functions;
 // - for_each_named_member(visit, records...): visit("name",
@@ -16,6 +14,8 @@
 //   order; the C and the C++ records of a type (and those of the nested
 //   types of other packages) share their member names, so records of both
 //   bindings can be walked side by side. for_each_member leaves out the name.
+// The per-type macros below (QV_TEST_PAIR, QV_TEST_C_RECORD_API, ...) stay
+// defined for qv_test/wire_types.hpp, which expands them for action_msgs.
 #ifndef QV_TEST__TYPES_HPP_
 #define QV_TEST__TYPES_HPP_
 
@@ -23,21 +23,6 @@
 #include <string>
 #include <type_traits>
 
-#include "action_msgs/msg/detail/goal_info__rosidl_typesupport_fastrtps_c.h"
-#include "action_msgs/msg/detail/goal_info__rosidl_typesupport_fastrtps_cpp.hpp"
-#include "action_msgs/msg/detail/goal_status__rosidl_typesupport_fastrtps_c.h"
-#include "action_msgs/msg/detail/goal_status__rosidl_typesupport_fastrtps_cpp.hpp"
-#include "action_msgs/msg/detail/goal_status_array__rosidl_typesupport_fastrtps_c.h"
-#include "action_msgs/msg/detail/goal_status_array__rosidl_typesupport_fastrtps_cpp.hpp"
-#include "action_msgs/msg/goal_info.h"
-#include "action_msgs/msg/goal_status.h"
-#include "action_msgs/msg/goal_status_array.h"
-#include "action_msgs/msg/goal_status_array.hpp"
-#include "action_msgs/srv/cancel_goal.h"
-#include "action_msgs/srv/cancel_goal.hpp"
-#include "action_msgs/srv/detail/cancel_goal__rosidl_typesupport_fastrtps_c.h"
-#include "action_msgs/srv/detail/cancel_goal__rosidl_typesupport_fastrtps_cpp.hpp"
-#include "qv/c_sequences.hpp"
 #include "qv/descriptions.h"
 #include "quorvel/action/darov_task.h"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
@@ -51,9 +36,6 @@
 #define QV_TEST_HANDLE_FUNCTION(TYPESUPPORT, KIND, NAME) \
   TYPESUPPORT ## __get_ ## KIND ## _type_support_handle__quorvel__action__ ## NAME
 
-// The sequence functions of the C records that are sequence members.
-QV_ACTION_MSGS_MESSAGES(QV_C_SEQUENCE_FUNCTIONS)
-
 namespace qv_test
 {
 
@@ -62,9 +44,6 @@ struct Tag
 {
   using type = T;
 };
-
-// The types whose encodings the cross-binding tests compare.
-#define QV_TEST_WIRE_MESSAGES(TYPE) QV_QUORVEL_MESSAGES(TYPE) QV_ACTION_MSGS_MESSAGES(TYPE)
 
 // A list of types (the first parameter lets it be written with a leading
 // comma before each type).
@@ -75,12 +54,7 @@ struct TypeList {};
 #define QV_TEST_TAG_OF(PACKAGE, SUBFOLDER, TYPE) , Tag<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>
 inline constexpr const char * kTypeNames[] = {QV_QUORVEL_MESSAGES(QV_TEST_NAME_OF)};
 inline constexpr size_t kTypeCount = sizeof(kTypeNames) / sizeof(kTypeNames[0]);
-inline constexpr const char * kWireTypeNames[] = {QV_TEST_WIRE_MESSAGES(QV_TEST_NAME_OF)};
-inline constexpr size_t kWireTypeCount = sizeof(kWireTypeNames) / sizeof(kWireTypeNames[0]);
 using TypeTags = TypeList<void QV_QUORVEL_MESSAGES(QV_TEST_TAG_OF)>;
-using WireTypeTags = TypeList<void QV_TEST_WIRE_MESSAGES(QV_TEST_TAG_OF)>;
-#undef QV_TEST_NAME_OF
-#undef QV_TEST_TAG_OF
 
 // f(tag) for the tag at `index` of the list.
 template<class F, class Placeholder, class ... Tags>
@@ -95,13 +69,6 @@ template<class F>
 void with_type(size_t index, F && f)
 {
   with_tag_at(index, f, TypeTags{});
-}
-
-// The same over the wire types (0 to kWireTypeCount - 1).
-template<class F>
-void with_wire_type(size_t index, F && f)
-{
-  with_tag_at(index, f, WireTypeTags{});
 }
 
 // The C record type of a C++ record type; the C++ record type of a record
@@ -134,9 +101,8 @@ struct IsRecord : std::false_type {};
   struct IsRecord<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>: std::true_type {}; \
   template<> \
   struct IsRecord<QV_C_NAME(PACKAGE, SUBFOLDER, TYPE)>: std::true_type {};
-QV_TEST_WIRE_MESSAGES(QV_TEST_PAIR)
+QV_QUORVEL_MESSAGES(QV_TEST_PAIR)
 QV_STANDIN_MESSAGES(QV_TEST_PAIR)
-#undef QV_TEST_PAIR
 
 template<class T>
 constexpr bool is_record = IsRecord<std::remove_const_t<T>>::value;
@@ -189,8 +155,7 @@ struct CRecordApi;
         full_bounded, is_plain, offset); \
     } \
   };
-QV_TEST_WIRE_MESSAGES(QV_TEST_C_RECORD_API)
-#undef QV_TEST_C_RECORD_API
+QV_QUORVEL_MESSAGES(QV_TEST_C_RECORD_API)
 
 // The FastRTPS C++ binding's exported functions of one C++ record type.
 template<class Cpp>
@@ -219,8 +184,7 @@ struct CppRecordApi;
         full_bounded, is_plain, offset); \
     } \
   };
-QV_TEST_WIRE_MESSAGES(QV_TEST_CPP_RECORD_API)
-#undef QV_TEST_CPP_RECORD_API
+QV_QUORVEL_MESSAGES(QV_TEST_CPP_RECORD_API)
 
 template<class Cpp>
 struct CBinding: CRecordApi<typename CRecordOf<Cpp>::type> {};
@@ -264,10 +228,8 @@ using CMessage = CRecordMessage<typename CRecordOf<Cpp>::type>;
   { \
     QV_MEMBERS(PACKAGE, SUBFOLDER, TYPE, QV_TEST_VISIT_MEMBER) \
   }
-QV_TEST_WIRE_MESSAGES(QV_TEST_MEMBERS_OF)
+QV_QUORVEL_MESSAGES(QV_TEST_MEMBERS_OF)
 QV_STANDIN_MESSAGES(QV_TEST_MEMBERS_OF)
-#undef QV_TEST_MEMBERS_OF
-#undef QV_TEST_VISIT_MEMBER
 
 // The type of the first record names the member list.
 template<class Visit, class First, class ... Rest>

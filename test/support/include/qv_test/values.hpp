@@ -22,6 +22,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "qv/c_sequences.hpp"
 #include "qv_test/types.hpp"
 #include "rosidl_runtime_c/primitives_sequence_functions.h"
 #include "rosidl_runtime_c/string_functions.h"

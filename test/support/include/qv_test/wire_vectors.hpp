@@ -17,7 +17,7 @@
 #include "action_msgs/srv/detail/cancel_goal__struct.h"
 #include "qv/c_sequences.hpp"
 #include "qv_test/octets.hpp"
-#include "qv_test/types.hpp"
+#include "qv_test/wire_types.hpp"
 #include "quorvel/action/detail/darov_task__struct.h"
 #include "rosidl_runtime_c/primitives_sequence_functions.h"
 #include "rosidl_runtime_c/string_functions.h"

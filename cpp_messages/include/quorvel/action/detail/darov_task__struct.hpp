@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "action_msgs/msg/detail/goal_status_array__struct.hpp"
+#include "action_msgs/srv/detail/cancel_goal__struct.hpp"
 #include "builtin_interfaces/msg/detail/time__struct.hpp"
 #include "rosidl_runtime_cpp/message_initialization.hpp"
 #include "unique_identifier_msgs/msg/detail/uuid__struct.hpp"
@@ -579,6 +581,34 @@ struct DarovTask_GetResult
   using Request = DarovTask_GetResult_Request;
   /// The response record.
   using Response = DarovTask_GetResult_Response;
+};
+
+/// The action quorvel/action/DarovTask: a plain type that names its goal,
+/// result and feedback records and, in Impl, the services and topic
+/// messages an action client and server exchange.
+struct DarovTask
+{
+  /// What a client asks for.
+  using Goal = DarovTask_Goal;
+  /// What the server answers when the goal ends.
+  using Result = DarovTask_Result;
+  /// What the server reports while the goal runs.
+  using Feedback = DarovTask_Feedback;
+
+  /// The services and messages of the action's protocol.
+  struct Impl
+  {
+    /// Sends a goal; answers whether it was accepted.
+    using SendGoalService = DarovTask_SendGoal;
+    /// Asks for a goal's result.
+    using GetResultService = DarovTask_GetResult;
+    /// Cancels goals (action_msgs' service, shared by every action).
+    using CancelGoalService = action_msgs::srv::CancelGoal;
+    /// A feedback record with the goal it belongs to.
+    using FeedbackMessage = DarovTask_FeedbackMessage;
+    /// The statuses of the server's goals (action_msgs' message).
+    using GoalStatusMessage = action_msgs::msg::GoalStatusArray;
+  };
 };
 
 }  // namespace action

@@ -4,6 +4,9 @@
 #ifndef ACTION_MSGS__MSG__DETAIL__GOAL_STATUS_ARRAY__TRAITS_HPP_
 #define ACTION_MSGS__MSG__DETAIL__GOAL_STATUS_ARRAY__TRAITS_HPP_
 
+#include <cstddef>
+#include <ostream>
+#include <string>
 #include <type_traits>
 
 #include "action_msgs/msg/detail/goal_status__traits.hpp"
@@ -43,6 +46,65 @@ struct has_fixed_size<action_msgs::msg::GoalStatusArray>
 template<>
 struct has_bounded_size<action_msgs::msg::GoalStatusArray>
   : std::false_type {};
+
+}  // namespace rosidl_generator_traits
+
+// The YAML text, as every ROS 2 message has it.
+namespace action_msgs
+{
+namespace msg
+{
+
+// GoalStatusArray's YAML text.
+
+// Writes `{status_list: [{goal_info: {...}, status: 0}, ...]}`.
+inline void to_flow_style_yaml(const GoalStatusArray & msg, std::ostream & out)
+{
+  out << "{status_list: ";
+  action_msgs::detail::records_to_flow_yaml(msg.status_list, out);
+  out << "}";
+}
+
+// Writes `status_list:` on a line indented by `indentation` spaces (with
+// `[]` when empty), then per status a `-` line and its lines two
+// spaces further in.
+inline void to_block_style_yaml(
+  const GoalStatusArray & msg, std::ostream & out, size_t indentation = 0)
+{
+  action_msgs::detail::records_to_block_yaml("status_list", msg.status_list, out, indentation);
+}
+
+// The YAML text of `msg`, in block style unless `use_flow_style`.
+inline std::string to_yaml(const GoalStatusArray & msg, bool use_flow_style = false)
+{
+  return action_msgs::detail::yaml_text(msg, use_flow_style);
+}
+
+// Writes the block style YAML text of `msg`.
+inline std::ostream & operator<<(std::ostream & out, const GoalStatusArray & msg)
+{
+  to_block_style_yaml(msg, out);
+  return out;
+}
+
+}  // namespace msg
+}  // namespace action_msgs
+
+namespace rosidl_generator_traits
+{
+
+[[deprecated("use action_msgs::msg::to_block_style_yaml() instead")]]
+inline void to_yaml(
+  const action_msgs::msg::GoalStatusArray & msg, std::ostream & out, size_t indentation = 0)
+{
+  action_msgs::msg::to_block_style_yaml(msg, out, indentation);
+}
+
+[[deprecated("use action_msgs::msg::to_yaml() instead")]]
+inline std::string to_yaml(const action_msgs::msg::GoalStatusArray & msg)
+{
+  return action_msgs::msg::to_yaml(msg);
+}
 
 }  // namespace rosidl_generator_traits
 
