@@ -14,6 +14,8 @@ QUORVEL_DEBIAN_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind gnuplot-nox
   # The install tests read package.xml with Python's standard library.
   python3
+  # The Python message classes: their C extension and their tests.
+  python3-dev python3-pytest
   # The YAML text of the C++ messages is read back by PyYAML in its test.
   python3-yaml
   # The example exchange's tests: pgrep finds a left-over server, tcpdump

@@ -27,6 +27,13 @@ expect "other entries kept in order" "$lib:/a:/b|unset" "$(in_sh /a:/b LD_LIBRAR
 expect "entry moved to the front, not repeated" "$lib:/a:/b|unset" "$(in_sh "/a:$lib:/b:$lib" LD_LIBRARY_PATH)"
 expect "empty entries dropped" "$lib:/a|unset" "$(in_sh ":/a:" LD_LIBRARY_PATH)"
 expect "AMENT_PREFIX_PATH" "$prefix|unset" "$(in_sh - AMENT_PREFIX_PATH)"
+# The Python modules' folder (lib/pythonX.Y/site-packages), where installed.
+for python_dir in "$prefix"/lib/python*/site-packages; do
+  if [ -d "$python_dir" ]; then
+    expect "PYTHONPATH" "$python_dir:/a" \
+      "$(cd / && PYTHONPATH=/a:$python_dir sh -c '. "$1/share/quorvel/local_setup.sh"; . "$1/share/quorvel/local_setup.sh"; printf %s "$PYTHONPATH"' sh "$prefix")"
+  fi
+done
 expect "exported to child processes" "$lib" \
   "$(cd / && unset LD_LIBRARY_PATH && sh -c '. "$1/share/quorvel/local_setup.sh" && sh -c "printf %s \"\$LD_LIBRARY_PATH\""' sh "$prefix")"
 expect "sourcing twice" "$lib:/a|unset" \

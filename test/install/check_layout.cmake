@@ -1,4 +1,6 @@
-# cmake -DSTAGE=<prefix> -DSTANDINS=<packages> -DLIBRARIES=<type supports> -P check_layout.cmake
+# cmake -DSTAGE=<prefix> -DSTANDINS=<packages> -DLIBRARIES=<type supports>
+#       [-DPYTHON_DIR=<site-packages folder> -DPYTHON_PACKAGES=<packages>
+#        -DPYTHON_EXTENSION=<the C extension, relative to that folder>] -P check_layout.cmake
 # Checks that an installed quorvel is a complete ROS 2 workspace package:
 # package.xml, the CMake config, the environment hooks, the libraries and
 # headers, and an ament resource index that ament_index and ros2 interface
@@ -30,6 +32,18 @@ foreach(package quorvel ${STANDINS})
   list(APPEND expected_files share/ament_index/resource_index/packages/${package}
     share/${package}/cmake/${package}Config.cmake)
 endforeach()
+# The Python packages, each importable (an __init__.py), quorvel's with its
+# action module and type descriptions, and the hook that finds them.
+if(PYTHON_DIR)
+  list(APPEND expected_files share/quorvel/environment/pythonpath.sh
+    ${PYTHON_DIR}/quorvel/action/__init__.py ${PYTHON_DIR}/quorvel/_descriptions.py)
+  foreach(package IN LISTS PYTHON_PACKAGES)
+    list(APPEND expected_files ${PYTHON_DIR}/${package}/__init__.py)
+  endforeach()
+  if(PYTHON_EXTENSION)
+    list(APPEND expected_files ${PYTHON_DIR}/${PYTHON_EXTENSION})
+  endif()
+endif()
 foreach(file IN LISTS expected_files)
   if(NOT EXISTS "${STAGE}/${file}")
     fail("missing ${file}")

@@ -1,0 +1,798 @@
+// The C extension quorvel._quorvel_s: what rclpy needs behind a message
+// class (per type, a C record's create/destroy and its conversions from and
+// to the Python message, with the C signatures rclpy calls through
+// capsules), the type support handles of the messages, services and
+// actions, and serialization from Python through the FastRTPS C type
+// support.
+//
+// The conversions walk a member table per type, made from the type
+// descriptions (qv/descriptions.h), with one converter per member kind.
+// Texts cross as UTF-8 with 'surrogateescape': octets that are not UTF-8
+// come to Python as lone surrogates and go back to C unchanged, so nothing
+// is lost or refused on the way through.
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <new>
+
+#include "action_msgs/msg/goal_info.h"
+#include "action_msgs/msg/goal_status.h"
+#include "action_msgs/msg/goal_status_array.h"
+#include "action_msgs/srv/cancel_goal.h"
+#include "builtin_interfaces/msg/detail/time__functions.h"
+#include "builtin_interfaces/msg/detail/time__struct.h"
+#include "fastcdr/Cdr.h"
+#include "fastcdr/FastBuffer.h"
+#include "fastcdr/exceptions/Exception.h"
+#include "qv/descriptions.h"
+#include "quorvel/action/darov_task.h"
+#include "rcutils/error_handling.h"
+#include "rosidl_runtime_c/action_type_support_struct.h"
+#include "rosidl_runtime_c/message_type_support_struct.h"
+#include "rosidl_runtime_c/primitives_sequence_functions.h"
+#include "rosidl_runtime_c/service_type_support_struct.h"
+#include "rosidl_runtime_c/string_functions.h"
+#include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
+#include "unique_identifier_msgs/msg/detail/uuid__functions.h"
+#include "unique_identifier_msgs/msg/detail/uuid__struct.h"
+
+// Every described message type, the package's own and those it nests.
+#define QV_PY_ALL_MESSAGES(TYPE) \
+  QV_STANDIN_MESSAGES(TYPE) QV_ACTION_MSGS_MESSAGES(TYPE) QV_QUORVEL_MESSAGES(TYPE)
+#define QV_PY_ALL_SERVICES(SERVICE) QV_ACTION_MSGS_SERVICES(SERVICE) QV_QUORVEL_SERVICES(SERVICE)
+// The package's actions (their parts are the described types <Action>_*).
+#define QV_PY_ACTIONS(ACTION) ACTION(quorvel, action, DarovTask)
+
+#define QV_PY_RECORD(P, S, T) P ## __ ## S ## __ ## T
+#define QV_PY_INFO(P, S, T) type_info__ ## P ## __ ## S ## __ ## T
+
+// The C type support handles. Declared weak: a nested package's stand-in
+// may lack its C dispatch library, in which case its FastRTPS C handle is
+// used, and a type without either gets no handle (None in Python).
+#define QV_PY_WEAK_HANDLES(P, S, T) \
+  extern "C" const rosidl_message_type_support_t * \
+  rosidl_typesupport_c__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T(void) \
+  __attribute__((weak)); \
+  extern "C" const rosidl_message_type_support_t * \
+  rosidl_typesupport_fastrtps_c__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T(void) \
+  __attribute__((weak));
+#define QV_PY_WEAK_SERVICE_HANDLE(P, S, T) \
+  extern "C" const rosidl_service_type_support_t * \
+  rosidl_typesupport_c__get_service_type_support_handle__ ## P ## __ ## S ## __ ## T(void) \
+  __attribute__((weak));
+#define QV_PY_ACTION_HANDLE(P, S, T) \
+  extern "C" const rosidl_action_type_support_t * \
+  rosidl_typesupport_c__get_action_type_support_handle__ ## P ## __ ## S ## __ ## T(void);
+
+QV_PY_ALL_MESSAGES(QV_PY_WEAK_HANDLES)
+QV_PY_ALL_SERVICES(QV_PY_WEAK_SERVICE_HANDLE)
+QV_PY_ACTIONS(QV_PY_ACTION_HANDLE)
+
+namespace
+{
+
+enum class Kind
+{
+  BOOL, INT8, UINT8, INT32, UINT32, FLOAT32, STRING, FLOAT32_SEQUENCE, UINT8_ARRAY, MESSAGE,
+  MESSAGE_SEQUENCE,
+};
+
+struct TypeInfo;
+
+// One member of a C record.
+struct Member
+{
+  const char * name;
+  Kind kind;
+  size_t offset;
+  size_t array_size;  // UINT8_ARRAY: the number of octets
+  const TypeInfo & (*nested)();  // MESSAGE, MESSAGE_SEQUENCE: the element type
+};
+
+// One message type: its name, its C record's size and functions, its members.
+struct TypeInfo
+{
+  const char * package;
+  const char * subfolder;
+  const char * name;
+  size_t record_size;
+  const Member * members;
+  size_t member_count;
+  void * (*create)();
+  void (*destroy)(void *);
+  bool (*sequence_init)(void *, size_t);
+  void (*sequence_fini)(void *);
+  const rosidl_message_type_support_t * (*dispatch_handle)();
+  const rosidl_message_type_support_t * (*fastrtps_handle)();
+};
+
+// The layout every C sequence record shares.
+struct AnySequence
+{
+  void * data;
+  size_t size;
+  size_t capacity;
+};
+
+#define QV_PY_DECLARE_INFO(P, S, T) const TypeInfo & QV_PY_INFO(P, S, T)();
+QV_PY_ALL_MESSAGES(QV_PY_DECLARE_INFO)
+
+#define QV_PY_ROW_ARGUMENTS_BOOL() 0, nullptr
+#define QV_PY_ROW_ARGUMENTS_INT8() 0, nullptr
+#define QV_PY_ROW_ARGUMENTS_UINT8() 0, nullptr
+#define QV_PY_ROW_ARGUMENTS_INT32() 0, nullptr
+#define QV_PY_ROW_ARGUMENTS_UINT32() 0, nullptr
+#define QV_PY_ROW_ARGUMENTS_FLOAT32() 0, nullptr
+#define QV_PY_ROW_ARGUMENTS_STRING() 0, nullptr
+#define QV_PY_ROW_ARGUMENTS_FLOAT32_SEQUENCE() 0, nullptr
+#define QV_PY_ROW_ARGUMENTS_UINT8_ARRAY(N) N, nullptr
+#define QV_PY_ROW_ARGUMENTS_MESSAGE(P, S, T) 0, &QV_PY_INFO(P, S, T)
+#define QV_PY_ROW_ARGUMENTS_MESSAGE_SEQUENCE(P, S, T) 0, &QV_PY_INFO(P, S, T)
+#define QV_PY_ROW(RECORD, NAME, KIND, ARGUMENTS) \
+  {#NAME, Kind::KIND, offsetof(RECORD, NAME), QV_PY_ROW_ARGUMENTS_ ## KIND ARGUMENTS},
+
+// The table of a type, built on first use.
+#define QV_PY_DEFINE_INFO(P, S, T) \
+  const TypeInfo & QV_PY_INFO(P, S, T)() \
+  { \
+    using Record = QV_PY_RECORD(P, S, T); \
+    using Sequence = QV_PY_RECORD(P, S, T ## __Sequence); \
+    static const Member members[] = {QV_MEMBERS_WITH(P, S, T, QV_PY_ROW, Record)}; \
+    static const TypeInfo info = { \
+      #P, #S, #T, sizeof(Record), members, std::size(members), \
+      []() -> void * {return QV_PY_RECORD(P, S, T ## __create)();}, \
+      [](void * record) {QV_PY_RECORD(P, S, T ## __destroy)(static_cast<Record *>(record));}, \
+      [](void * sequence, size_t size) { \
+        return QV_PY_RECORD(P, S, T ## __Sequence__init)(static_cast<Sequence *>(sequence), size); \
+      }, \
+      [](void * sequence) { \
+        QV_PY_RECORD(P, S, T ## __Sequence__fini)(static_cast<Sequence *>(sequence)); \
+      }, \
+      rosidl_typesupport_c__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T, \
+      rosidl_typesupport_fastrtps_c__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T, \
+    }; \
+    return info; \
+  }
+QV_PY_ALL_MESSAGES(QV_PY_DEFINE_INFO)
+
+// --- Python to C -------------------------------------------------------
+
+bool record_from_py(const TypeInfo & type, PyObject * message, void * record);
+
+template<typename Integer>
+bool integer_from_py(PyObject * value, void * destination)
+{
+  if (!PyLong_Check(value)) {
+    PyErr_SetString(PyExc_TypeError, "an integer field holds a value that is not an int");
+    return false;
+  }
+  const long long number = PyLong_AsLongLong(value);
+  if (number == -1 && PyErr_Occurred()) {
+    return false;
+  }
+  if (number < static_cast<long long>(std::numeric_limits<Integer>::min()) ||
+    number > static_cast<long long>(std::numeric_limits<Integer>::max()))
+  {
+    PyErr_Format(PyExc_OverflowError, "%lld is out of the range of the field's integer type", number);
+    return false;
+  }
+  *static_cast<Integer *>(destination) = static_cast<Integer>(number);
+  return true;
+}
+
+bool float32_from_py(PyObject * value, void * destination)
+{
+  const double number = PyFloat_AsDouble(value);
+  if (number == -1.0 && PyErr_Occurred()) {
+    return false;
+  }
+  if (std::isfinite(number) && std::fabs(number) > FLT_MAX) {
+    PyErr_Format(PyExc_OverflowError, "%R is beyond the float32 range", value);
+    return false;
+  }
+  *static_cast<float *>(destination) = static_cast<float>(number);
+  return true;
+}
+
+bool string_from_py(PyObject * value, void * destination)
+{
+  if (!PyUnicode_Check(value)) {
+    PyErr_SetString(PyExc_TypeError, "a text field holds a value that is not a str");
+    return false;
+  }
+  PyObject * encoded = PyUnicode_AsEncodedString(value, "utf-8", "surrogateescape");
+  if (encoded == nullptr) {
+    return false;
+  }
+  const char * text = PyBytes_AS_STRING(encoded);
+  const size_t size = static_cast<size_t>(PyBytes_GET_SIZE(encoded));
+  bool done = false;
+  if (std::memchr(text, '\0', size) != nullptr) {
+    // A C text ends at its first NUL: the rest would be lost.
+    PyErr_SetString(PyExc_ValueError, "a text field holds a NUL character");
+  } else if (!rosidl_runtime_c__String__assignn(
+      static_cast<rosidl_runtime_c__String *>(destination), text, size))
+  {
+    PyErr_NoMemory();
+  } else {
+    done = true;
+  }
+  Py_DECREF(encoded);
+  return done;
+}
+
+// A float32[] from any C-contiguous buffer of float32 (array('f'), numpy),
+// copied as one block.
+bool float32_sequence_from_py(PyObject * value, void * destination)
+{
+  Py_buffer view;
+  if (PyObject_GetBuffer(value, &view, PyBUF_FORMAT | PyBUF_C_CONTIGUOUS) != 0) {
+    return false;
+  }
+  bool done = false;
+  const char * format = view.format != nullptr ? view.format : "B";
+  const bool float32 = view.itemsize == sizeof(float) &&
+    (std::strcmp(format, "f") == 0 || std::strcmp(format, "=f") == 0 ||
+    std::strcmp(format, "<f") == 0);
+  auto sequence = static_cast<rosidl_runtime_c__float__Sequence *>(destination);
+  if (!float32) {
+    PyErr_Format(PyExc_TypeError, "a float32[] field holds a buffer of format '%s'", format);
+  } else {
+    const size_t count = static_cast<size_t>(view.len) / sizeof(float);
+    rosidl_runtime_c__float__Sequence__fini(sequence);
+    if (!rosidl_runtime_c__float__Sequence__init(sequence, count)) {
+      PyErr_NoMemory();
+    } else {
+      if (count != 0) {
+        std::memcpy(sequence->data, view.buf, count * sizeof(float));
+      }
+      done = true;
+    }
+  }
+  PyBuffer_Release(&view);
+  return done;
+}
+
+bool octets_from_py(PyObject * value, size_t size, void * destination)
+{
+  PyObject * octets = PyBytes_FromObject(value);  // checks each item is in [0, 255]
+  if (octets == nullptr) {
+    return false;
+  }
+  const bool right_size = static_cast<size_t>(PyBytes_GET_SIZE(octets)) == size;
+  if (right_size) {
+    std::memcpy(destination, PyBytes_AS_STRING(octets), size);
+  } else {
+    PyErr_Format(PyExc_ValueError, "a uint8[%zu] field holds %zd octets", size,
+      PyBytes_GET_SIZE(octets));
+  }
+  Py_DECREF(octets);
+  return right_size;
+}
+
+bool message_sequence_from_py(const TypeInfo & element, PyObject * value, void * destination)
+{
+  PyObject * items = PySequence_Fast(value, "a message sequence field holds no sequence");
+  if (items == nullptr) {
+    return false;
+  }
+  const Py_ssize_t count = PySequence_Fast_GET_SIZE(items);
+  element.sequence_fini(destination);
+  bool done = element.sequence_init(destination, static_cast<size_t>(count));
+  if (!done) {
+    PyErr_NoMemory();
+  }
+  auto data = static_cast<char *>(static_cast<AnySequence *>(destination)->data);
+  for (Py_ssize_t i = 0; done && i < count; ++i) {
+    done = record_from_py(element, PySequence_Fast_GET_ITEM(items, i),
+        data + static_cast<size_t>(i) * element.record_size);
+  }
+  Py_DECREF(items);
+  return done;
+}
+
+bool member_from_py(const Member & member, PyObject * value, void * destination)
+{
+  switch (member.kind) {
+    case Kind::BOOL:
+      if (!PyBool_Check(value)) {
+        PyErr_SetString(PyExc_TypeError, "a boolean field holds a value that is not a bool");
+        return false;
+      }
+      *static_cast<bool *>(destination) = value == Py_True;
+      return true;
+    case Kind::INT8: return integer_from_py<int8_t>(value, destination);
+    case Kind::UINT8: return integer_from_py<uint8_t>(value, destination);
+    case Kind::INT32: return integer_from_py<int32_t>(value, destination);
+    case Kind::UINT32: return integer_from_py<uint32_t>(value, destination);
+    case Kind::FLOAT32: return float32_from_py(value, destination);
+    case Kind::STRING: return string_from_py(value, destination);
+    case Kind::FLOAT32_SEQUENCE: return float32_sequence_from_py(value, destination);
+    case Kind::UINT8_ARRAY: return octets_from_py(value, member.array_size, destination);
+    case Kind::MESSAGE: return record_from_py(member.nested(), value, destination);
+    case Kind::MESSAGE_SEQUENCE: return message_sequence_from_py(member.nested(), value, destination);
+  }
+  PyErr_SetString(PyExc_SystemError, "unknown member kind");
+  return false;
+}
+
+bool record_from_py(const TypeInfo & type, PyObject * message, void * record)
+{
+  for (size_t i = 0; i < type.member_count; ++i) {
+    const Member & member = type.members[i];
+    PyObject * value = PyObject_GetAttrString(message, member.name);
+    if (value == nullptr) {
+      return false;
+    }
+    const bool done = member_from_py(member, value, static_cast<char *>(record) + member.offset);
+    Py_DECREF(value);
+    if (!done) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// --- C to Python -------------------------------------------------------
+
+PyObject * record_to_py(const TypeInfo & type, const void * record);
+
+// The module's attribute `name`, or null with an exception set.
+PyObject * module_attribute(const char * module_name, const char * name)
+{
+  PyObject * module = PyImport_ImportModule(module_name);
+  if (module == nullptr) {
+    return nullptr;
+  }
+  PyObject * attribute = PyObject_GetAttrString(module, name);
+  Py_DECREF(module);
+  return attribute;
+}
+
+// The Python class of a type: <package>.<subfolder>.<Type>, or, for a
+// service part <Service>_Request/_Response that a real package exports only
+// through its service, <Service>.Request/.Response.
+PyObject * python_class(const TypeInfo & type)
+{
+  PyObject * module_name = PyUnicode_FromFormat("%s.%s", type.package, type.subfolder);
+  if (module_name == nullptr) {
+    return nullptr;
+  }
+  PyObject * module = PyImport_Import(module_name);
+  Py_DECREF(module_name);
+  if (module == nullptr) {
+    return nullptr;
+  }
+  PyObject * cls = PyObject_GetAttrString(module, type.name);
+  const char * part = std::strrchr(type.name, '_');
+  if (cls == nullptr && part != nullptr && PyErr_ExceptionMatches(PyExc_AttributeError) &&
+    (std::strcmp(part, "_Request") == 0 || std::strcmp(part, "_Response") == 0))
+  {
+    PyErr_Clear();
+    PyObject * service_name = PyUnicode_FromStringAndSize(type.name, part - type.name);
+    PyObject * service = service_name ? PyObject_GetAttr(module, service_name) : nullptr;
+    Py_XDECREF(service_name);
+    cls = service ? PyObject_GetAttrString(service, part + 1) : nullptr;
+    Py_XDECREF(service);
+  }
+  Py_DECREF(module);
+  return cls;
+}
+
+PyObject * float32_sequence_to_py(const void * source)
+{
+  auto sequence = static_cast<const rosidl_runtime_c__float__Sequence *>(source);
+  PyObject * array_class = module_attribute("array", "array");
+  if (array_class == nullptr) {
+    return nullptr;
+  }
+  // array('f', octets) takes the octets as one block.
+  const char * data = sequence->size != 0 ? reinterpret_cast<const char *>(sequence->data) : "";
+  PyObject * array = PyObject_CallFunction(array_class, "sy#", "f", data,
+      static_cast<Py_ssize_t>(sequence->size * sizeof(float)));
+  Py_DECREF(array_class);
+  return array;
+}
+
+PyObject * message_sequence_to_py(const TypeInfo & element, const void * source)
+{
+  auto sequence = static_cast<const AnySequence *>(source);
+  PyObject * list = PyList_New(static_cast<Py_ssize_t>(sequence->size));
+  for (size_t i = 0; list != nullptr && i < sequence->size; ++i) {
+    PyObject * item = record_to_py(element,
+        static_cast<const char *>(sequence->data) + i * element.record_size);
+    if (item == nullptr) {
+      Py_CLEAR(list);
+    } else {
+      PyList_SET_ITEM(list, static_cast<Py_ssize_t>(i), item);
+    }
+  }
+  return list;
+}
+
+PyObject * member_to_py(const Member & member, const void * source)
+{
+  switch (member.kind) {
+    case Kind::BOOL: return PyBool_FromLong(*static_cast<const bool *>(source));
+    case Kind::INT8: return PyLong_FromLong(*static_cast<const int8_t *>(source));
+    case Kind::UINT8: return PyLong_FromLong(*static_cast<const uint8_t *>(source));
+    case Kind::INT32: return PyLong_FromLong(*static_cast<const int32_t *>(source));
+    case Kind::UINT32: return PyLong_FromUnsignedLong(*static_cast<const uint32_t *>(source));
+    case Kind::FLOAT32: return PyFloat_FromDouble(*static_cast<const float *>(source));
+    case Kind::STRING: {
+        auto text = static_cast<const rosidl_runtime_c__String *>(source);
+        return PyUnicode_DecodeUTF8(text->data != nullptr ? text->data : "",
+            static_cast<Py_ssize_t>(text->size), "surrogateescape");
+      }
+    case Kind::FLOAT32_SEQUENCE: return float32_sequence_to_py(source);
+    case Kind::UINT8_ARRAY:
+      return PyBytes_FromStringAndSize(static_cast<const char *>(source),
+               static_cast<Py_ssize_t>(member.array_size));
+    case Kind::MESSAGE: return record_to_py(member.nested(), source);
+    case Kind::MESSAGE_SEQUENCE: return message_sequence_to_py(member.nested(), source);
+  }
+  PyErr_SetString(PyExc_SystemError, "unknown member kind");
+  return nullptr;
+}
+
+// A new message of the type's class, each field set through its checked
+// property (as the class's users would).
+PyObject * record_to_py(const TypeInfo & type, const void * record)
+{
+  PyObject * cls = python_class(type);
+  if (cls == nullptr) {
+    return nullptr;
+  }
+  PyObject * message = PyObject_CallNoArgs(cls);
+  Py_DECREF(cls);
+  for (size_t i = 0; message != nullptr && i < type.member_count; ++i) {
+    const Member & member = type.members[i];
+    PyObject * value = member_to_py(member, static_cast<const char *>(record) + member.offset);
+    if (value == nullptr || PyObject_SetAttrString(message, member.name, value) != 0) {
+      Py_CLEAR(message);
+    }
+    Py_XDECREF(value);
+  }
+  return message;
+}
+
+// --- the per-type functions rclpy calls ---------------------------------
+
+template<const TypeInfo & (*Info)()>
+bool convert_from_py(PyObject * message, void * record)
+{
+  return record_from_py(Info(), message, record);
+}
+
+template<const TypeInfo & (*Info)()>
+PyObject * convert_to_py(void * record)
+{
+  return record_to_py(Info(), record);
+}
+
+struct MessageEntry
+{
+  const TypeInfo & (*info)();
+  bool (*from_py)(PyObject *, void *);
+  PyObject * (*to_py)(void *);
+};
+
+#define QV_PY_MESSAGE_ENTRY(P, S, T) \
+  {&QV_PY_INFO(P, S, T), &convert_from_py<&QV_PY_INFO(P, S, T)>, \
+    &convert_to_py<&QV_PY_INFO(P, S, T)>},
+const MessageEntry message_entries[] = {QV_PY_ALL_MESSAGES(QV_PY_MESSAGE_ENTRY)};
+
+struct NamedHandle
+{
+  const char * package;
+  const char * subfolder;
+  const char * name;
+  const void * (*handle)();
+};
+
+#define QV_PY_SERVICE_ENTRY(P, S, T) \
+  {#P, #S, #T, []() -> const void * { \
+      auto accessor = rosidl_typesupport_c__get_service_type_support_handle__ ## P ## __ ## S ## __ ## T; \
+      return accessor != nullptr ? accessor() : nullptr; \
+    }},
+const NamedHandle service_entries[] = {QV_PY_ALL_SERVICES(QV_PY_SERVICE_ENTRY)};
+
+#define QV_PY_ACTION_ENTRY(P, S, T) \
+  {#P, #S, #T, []() -> const void * { \
+      return rosidl_typesupport_c__get_action_type_support_handle__ ## P ## __ ## S ## __ ## T(); \
+    }},
+const NamedHandle action_entries[] = {QV_PY_ACTIONS(QV_PY_ACTION_ENTRY)};
+
+bool same_name(const char * package, const char * subfolder, const char * name,
+  const char * p, const char * s, const char * t)
+{
+  return std::strcmp(package, p) == 0 && std::strcmp(subfolder, s) == 0 && std::strcmp(name, t) == 0;
+}
+
+// A capsule holding `pointer`, or None for a null one. The capsule API takes
+// a plain void *; every reader (rclpy, this module) treats it as const.
+PyObject * capsule_or_none(const void * pointer)
+{
+  if (pointer == nullptr) {
+    Py_RETURN_NONE;
+  }
+  return PyCapsule_New(const_cast<void *>(pointer), nullptr, nullptr);
+}
+
+template<typename Function>
+PyObject * function_capsule(Function * function)
+{
+  return PyCapsule_New(reinterpret_cast<void *>(function), nullptr, nullptr);
+}
+
+// message_capsules(package, subfolder, Type) -> (type support or None,
+// create, convert_from_py, convert_to_py, destroy)
+PyObject * message_capsules(PyObject *, PyObject * arguments)
+{
+  const char * package, * subfolder, * name;
+  if (!PyArg_ParseTuple(arguments, "sss", &package, &subfolder, &name)) {
+    return nullptr;
+  }
+  for (const MessageEntry & entry : message_entries) {
+    const TypeInfo & type = entry.info();
+    if (same_name(package, subfolder, name, type.package, type.subfolder, type.name)) {
+      const auto handle = type.dispatch_handle != nullptr ? type.dispatch_handle() :
+        type.fastrtps_handle != nullptr ? type.fastrtps_handle() : nullptr;
+      return Py_BuildValue("(NNNNN)", capsule_or_none(handle), function_capsule(type.create),
+               function_capsule(entry.from_py), function_capsule(entry.to_py),
+               function_capsule(type.destroy));
+    }
+  }
+  return PyErr_Format(PyExc_LookupError, "no message type %s/%s/%s", package, subfolder, name);
+}
+
+template<size_t Count>
+PyObject * named_handle(const NamedHandle (&entries)[Count], PyObject * arguments)
+{
+  const char * package, * subfolder, * name;
+  if (!PyArg_ParseTuple(arguments, "sss", &package, &subfolder, &name)) {
+    return nullptr;
+  }
+  for (const NamedHandle & entry : entries) {
+    if (same_name(package, subfolder, name, entry.package, entry.subfolder, entry.name)) {
+      return capsule_or_none(entry.handle());
+    }
+  }
+  return PyErr_Format(PyExc_LookupError, "no type %s/%s/%s", package, subfolder, name);
+}
+
+PyObject * service_type_support(PyObject *, PyObject * arguments)
+{
+  return named_handle(service_entries, arguments);
+}
+
+PyObject * action_type_support(PyObject *, PyObject * arguments)
+{
+  return named_handle(action_entries, arguments);
+}
+
+// --- serialization ------------------------------------------------------
+
+// The functions behind a message class's capsules.
+struct MessageFunctions
+{
+  const rosidl_message_type_support_t * type_support;
+  void * (*create)();
+  void (*destroy)(void *);
+  bool (*from_py)(PyObject *, void *);
+  PyObject * (*to_py)(void *);
+};
+
+void * capsule_pointer(PyObject * capsule, const char * what)
+{
+  if (!PyCapsule_CheckExact(capsule)) {
+    PyErr_Format(PyExc_TypeError, "%s is not a capsule", what);
+    return nullptr;
+  }
+  return PyCapsule_GetPointer(capsule, nullptr);
+}
+
+bool read_functions(PyObject * capsules[5], MessageFunctions & functions)
+{
+  void * pointers[5];
+  const char * what[5] = {"_TYPE_SUPPORT", "_CREATE_ROS_MESSAGE", "_DESTROY_ROS_MESSAGE",
+    "_CONVERT_FROM_PY", "_CONVERT_TO_PY"};
+  for (int i = 0; i < 5; ++i) {
+    pointers[i] = capsule_pointer(capsules[i], what[i]);
+    if (pointers[i] == nullptr) {
+      return false;
+    }
+  }
+  functions.type_support = static_cast<const rosidl_message_type_support_t *>(pointers[0]);
+  functions.create = reinterpret_cast<void * (*)()>(pointers[1]);
+  functions.destroy = reinterpret_cast<void (*)(void *)>(pointers[2]);
+  functions.from_py = reinterpret_cast<bool (*)(PyObject *, void *)>(pointers[3]);
+  functions.to_py = reinterpret_cast<PyObject * (*)(void *)>(pointers[4]);
+  return true;
+}
+
+// The FastRTPS C callbacks behind a C type support handle.
+const message_type_support_callbacks_t * fastrtps_callbacks(const rosidl_message_type_support_t * handle)
+{
+  const rosidl_message_type_support_t * concrete =
+    get_message_typesupport_handle(handle, "rosidl_typesupport_fastrtps_c");
+  if (concrete == nullptr) {
+    if (rcutils_error_is_set()) {
+      PyErr_Format(PyExc_RuntimeError, "no FastRTPS C type support for the message: %s",
+        rcutils_get_error_string().str);
+      rcutils_reset_error();
+    } else {
+      PyErr_Format(PyExc_RuntimeError,
+        "no FastRTPS C type support for the message: its '%s' handle has none",
+        handle->typesupport_identifier);
+    }
+    return nullptr;
+  }
+  return static_cast<const message_type_support_callbacks_t *>(concrete->data);
+}
+
+// A C record that is destroyed with the scope.
+class Record
+{
+public:
+  explicit Record(const MessageFunctions & functions)
+  : record_(functions.create()), destroy_(functions.destroy) {}
+  ~Record() {if (record_ != nullptr) {destroy_(record_);}}
+  Record(const Record &) = delete;
+  Record & operator=(const Record &) = delete;
+  void * get() const {return record_;}
+
+private:
+  void * record_;
+  void (*destroy_)(void *);
+};
+
+constexpr size_t kEncapsulationSize = 4;
+
+// serialize(message, type_support, create, destroy, convert_from_py,
+// convert_to_py) -> bytes: the encapsulation header (little-endian CDR)
+// and the body.
+PyObject * serialize(PyObject *, PyObject * arguments)
+{
+  PyObject * message;
+  PyObject * capsules[5];
+  if (!PyArg_ParseTuple(arguments, "OOOOOO", &message, &capsules[0], &capsules[1], &capsules[2],
+    &capsules[3], &capsules[4]))
+  {
+    return nullptr;
+  }
+  MessageFunctions functions;
+  if (!read_functions(capsules, functions)) {
+    return nullptr;
+  }
+  const message_type_support_callbacks_t * callbacks = fastrtps_callbacks(functions.type_support);
+  if (callbacks == nullptr) {
+    return nullptr;
+  }
+  Record record(functions);
+  if (record.get() == nullptr) {
+    return PyErr_NoMemory();
+  }
+  if (!functions.from_py(message, record.get())) {
+    return nullptr;
+  }
+  const size_t capacity = kEncapsulationSize + callbacks->get_serialized_size(record.get());
+  PyObject * octets = PyBytes_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(capacity));
+  if (octets == nullptr) {
+    return nullptr;
+  }
+  // Fast-CDR skips alignment padding without writing it: zero it first, or
+  // the octets would carry whatever the block held before.
+  std::memset(PyBytes_AS_STRING(octets), 0, capacity);
+  try {
+    eprosima::fastcdr::FastBuffer buffer(PyBytes_AS_STRING(octets), capacity);
+    eprosima::fastcdr::Cdr cdr(buffer, eprosima::fastcdr::Cdr::LITTLE_ENDIANNESS,
+      eprosima::fastcdr::Cdr::DDS_CDR);
+    cdr.serialize_encapsulation();
+    if (!callbacks->cdr_serialize(record.get(), cdr)) {
+      Py_DECREF(octets);
+      PyErr_SetString(PyExc_ValueError, "the message cannot be serialized");
+      return nullptr;
+    }
+    if (_PyBytes_Resize(&octets, static_cast<Py_ssize_t>(cdr.getSerializedDataLength())) != 0) {
+      return nullptr;
+    }
+  } catch (const eprosima::fastcdr::exception::Exception & error) {
+    Py_DECREF(octets);
+    return PyErr_Format(PyExc_ValueError, "serialization failed: %s", error.what());
+  } catch (const std::bad_alloc &) {
+    Py_DECREF(octets);
+    return PyErr_NoMemory();
+  }
+  return octets;
+}
+
+// deserialize(data, type_support, create, destroy, convert_from_py,
+// convert_to_py) -> message: data is the encapsulation header (CDR, either
+// byte order) and the body.
+PyObject * deserialize(PyObject *, PyObject * arguments)
+{
+  Py_buffer data;
+  PyObject * capsules[5];
+  if (!PyArg_ParseTuple(arguments, "y*OOOOO", &data, &capsules[0], &capsules[1], &capsules[2],
+    &capsules[3], &capsules[4]))
+  {
+    return nullptr;
+  }
+  // Fast-CDR reads from a writable block: a copy, which also keeps the
+  // caller's object out of reach.
+  PyObject * copy = PyBytes_FromStringAndSize(static_cast<const char *>(data.buf), data.len);
+  PyBuffer_Release(&data);
+  if (copy == nullptr) {
+    return nullptr;
+  }
+  PyObject * message = nullptr;
+  MessageFunctions functions;
+  const char * octets = PyBytes_AS_STRING(copy);
+  const size_t size = static_cast<size_t>(PyBytes_GET_SIZE(copy));
+  if (!read_functions(capsules, functions)) {
+  } else if (size < kEncapsulationSize || octets[0] != 0 || (octets[1] != 0 && octets[1] != 1)) {
+    PyErr_SetString(PyExc_ValueError,
+      "the data does not start with a CDR encapsulation header (00 00 or 00 01)");
+  } else if (const message_type_support_callbacks_t * callbacks =
+    fastrtps_callbacks(functions.type_support))
+  {
+    Record record(functions);
+    try {
+      eprosima::fastcdr::FastBuffer buffer(PyBytes_AS_STRING(copy), size);
+      eprosima::fastcdr::Cdr cdr(buffer, eprosima::fastcdr::Cdr::DEFAULT_ENDIAN,
+        eprosima::fastcdr::Cdr::DDS_CDR);
+      if (record.get() == nullptr) {
+        PyErr_NoMemory();
+      } else {
+        cdr.read_encapsulation();
+        if (!callbacks->cdr_deserialize(cdr, record.get())) {
+          PyErr_SetString(PyExc_ValueError, "the data is not a valid encoding of the message");
+        } else {
+          message = functions.to_py(record.get());
+        }
+      }
+    } catch (const eprosima::fastcdr::exception::Exception & error) {
+      PyErr_Format(PyExc_ValueError, "the data is not a valid encoding of the message: %s",
+        error.what());
+    } catch (const std::bad_alloc &) {
+      PyErr_NoMemory();
+    }
+  }
+  Py_DECREF(copy);
+  return message;
+}
+
+PyMethodDef module_functions[] = {
+  {"message_capsules", message_capsules, METH_VARARGS,
+    "message_capsules(package, subfolder, Type) -> (type support or None, create, "
+    "convert_from_py, convert_to_py, destroy) capsules of a message type"},
+  {"service_type_support", service_type_support, METH_VARARGS,
+    "service_type_support(package, subfolder, Service) -> C type support capsule or None"},
+  {"action_type_support", action_type_support, METH_VARARGS,
+    "action_type_support(package, subfolder, Action) -> C type support capsule"},
+  {"serialize", serialize, METH_VARARGS,
+    "serialize(message, type_support, create, destroy, convert_from_py, convert_to_py) -> bytes"},
+  {"deserialize", deserialize, METH_VARARGS,
+    "deserialize(data, type_support, create, destroy, convert_from_py, convert_to_py) -> message"},
+  {nullptr, nullptr, 0, nullptr},
+};
+
+PyModuleDef module_definition = {
+  PyModuleDef_HEAD_INIT, "_quorvel_s",
+  "C records and type supports of quorvel's message types, for rclpy and serialization",
+  0, module_functions, nullptr, nullptr, nullptr, nullptr,
+};
+
+}  // namespace
+
+PyMODINIT_FUNC PyInit__quorvel_s(void)
+{
+  return PyModule_Create(&module_definition);
+}
