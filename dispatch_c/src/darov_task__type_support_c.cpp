@@ -16,15 +16,15 @@ rosidl_action_type_support_t darov_task_action()
 {
   rosidl_action_type_support_t action{};
   action.goal_service_type_support =
-    QV_DISPATCH_C_FUNCTION(service, quorvel, action, DarovTask_SendGoal)();
+    QV_HANDLE_FUNCTION(rosidl_typesupport_c, service, quorvel, action, DarovTask_SendGoal)();
   action.result_service_type_support =
-    QV_DISPATCH_C_FUNCTION(service, quorvel, action, DarovTask_GetResult)();
+    QV_HANDLE_FUNCTION(rosidl_typesupport_c, service, quorvel, action, DarovTask_GetResult)();
   action.cancel_service_type_support =
-    QV_DISPATCH_C_FUNCTION(service, action_msgs, srv, CancelGoal)();
+    QV_HANDLE_FUNCTION(rosidl_typesupport_c, service, action_msgs, srv, CancelGoal)();
   action.feedback_message_type_support =
-    QV_DISPATCH_C_FUNCTION(message, quorvel, action, DarovTask_FeedbackMessage)();
+    QV_HANDLE_FUNCTION(rosidl_typesupport_c, message, quorvel, action, DarovTask_FeedbackMessage)();
   action.status_message_type_support =
-    QV_DISPATCH_C_FUNCTION(message, action_msgs, msg, GoalStatusArray)();
+    QV_HANDLE_FUNCTION(rosidl_typesupport_c, message, action_msgs, msg, GoalStatusArray)();
   return action;
 }
 
@@ -32,8 +32,8 @@ rosidl_action_type_support_t darov_task_action()
 
 extern "C" {
 
-QV_QUORVEL_MESSAGES(QV_DISPATCH_C_MESSAGE)
-QV_QUORVEL_SERVICES(QV_DISPATCH_C_SERVICE)
+QV_QUORVEL_MESSAGES(QV_C_DISPATCH_MESSAGE)
+QV_QUORVEL_SERVICES(QV_C_DISPATCH_SERVICE)
 
 const rosidl_action_type_support_t *
 rosidl_typesupport_c__get_action_type_support_handle__quorvel__action__DarovTask(void)

@@ -1,18 +1,24 @@
-// The C dispatch handles of a package's message types and services, for
-// the package's own dispatch library and for the stand-ins': each handle
-// chooses a concrete C type support by identifier at run time, built on
-// its first call (qv/handles.hpp). The library loads nothing itself:
-// rosidl_typesupport_c resolves a handle for a concrete identifier by
-// loading lib<package>__<identifier>.so and calling the function that the
-// map lists.
+// The C dispatch handles of a package's message types and services
+// (rosidl_typesupport_c): each lists, per concrete C type support, the
+// function of that type support's library that hands out the concrete
+// handle; rosidl_typesupport_c loads lib<package>__<identifier>.so and
+// calls it when a caller asks for that identifier. The package's own
+// dispatch library and action_msgs' stand-in make their handles alike.
+//
+// A library of such handles expands, per type, QV_C_DISPATCH_MESSAGE(P, S, T)
+// or QV_C_DISPATCH_SERVICE(P, S, T) inside extern "C": the accessor
+// rosidl_typesupport_c__get_<kind>_type_support_handle__P__S__T, built on
+// its first call (qv/handles.hpp).
 //
 // Private: never installed.
 #ifndef QV__DISPATCH_C_HPP_
 #define QV__DISPATCH_C_HPP_
 
+#include <cstddef>
 #include <iterator>
 
 #include "qv/handles.hpp"
+#include "qv/members.hpp"
 #include "rosidl_typesupport_c/identifier.h"
 #include "rosidl_typesupport_c/message_type_support_dispatch.h"
 #include "rosidl_typesupport_c/service_type_support_dispatch.h"
@@ -21,40 +27,43 @@
 namespace qv
 {
 
-// The concrete C type supports of every package, in the order of every map.
-inline constexpr const char * kConcreteCIdentifiers[] = {
+// The concrete C type supports, in the order of every map.
+inline constexpr const char * c_concrete_identifiers[] = {
   "rosidl_typesupport_fastrtps_c",
   "rosidl_typesupport_introspection_c",
 };
+inline constexpr size_t c_concrete_count = std::size(c_concrete_identifiers);
+
+// The map of one handle of `package`: `symbols` parallel to
+// c_concrete_identifiers; `slots` belong to rosidl_typesupport_c, which
+// keeps there the libraries it loads for this map, so they stay writable.
+inline type_support_map_t c_dispatch_map(
+  const char * package, const char * const (&symbols)[c_concrete_count],
+  void * (&slots)[c_concrete_count])
+{
+  return {c_concrete_count, package, c_concrete_identifiers, symbols, slots};
+}
 
 }  // namespace qv
 
-// The exported dispatch accessor of a message type or service (KIND
-// message or service) (P, S, T).
-#define QV_DISPATCH_C_FUNCTION(KIND, P, S, T) \
-  rosidl_typesupport_c__get_ ## KIND ## _type_support_handle__ ## P ## __ ## S ## __ ## T
-
-// Its definition: the map lists, per concrete identifier, the function of
-// that type support's library that hands out the concrete handle. The map's
-// `data` slots are rosidl_typesupport_c's: it keeps there the libraries it
-// loads for this map, so they stay writable. Expand inside extern "C".
-#define QV_DISPATCH_C_ACCESSOR(KIND, P, S, T) \
-  const rosidl_ ## KIND ## _type_support_t * QV_DISPATCH_C_FUNCTION(KIND, P, S, T)(void) \
+// The accessor of the dispatch handle of a message type or service (KIND
+// message or service).
+#define QV_C_DISPATCH_ACCESSOR(KIND, P, S, T) \
+  const rosidl_ ## KIND ## _type_support_t * QV_HANDLE_FUNCTION(rosidl_typesupport_c, KIND, P, S, T)( \
+    void) \
   { \
     static const char * const symbols[] = { \
-      "rosidl_typesupport_fastrtps_c__get_" #KIND "_type_support_handle__" #P "__" #S "__" #T, \
-      "rosidl_typesupport_introspection_c__get_" #KIND "_type_support_handle__" #P "__" #S "__" #T, \
+      QV_TEXT(QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_c, KIND, P, S, T)), \
+      QV_TEXT(QV_HANDLE_FUNCTION(rosidl_typesupport_introspection_c, KIND, P, S, T)), \
     }; \
-    static_assert(std::size(symbols) == std::size(::qv::kConcreteCIdentifiers), "parallel lists"); \
-    static void * loaded_libraries[std::size(symbols)] = {}; \
-    static const type_support_map_t map = { \
-      std::size(symbols), #P, ::qv::kConcreteCIdentifiers, symbols, loaded_libraries}; \
-    static const rosidl_ ## KIND ## _type_support_t handle = ::qv::KIND ## _handle( \
+    static void * slots[qv::c_concrete_count] = {}; \
+    static const type_support_map_t map = qv::c_dispatch_map(#P, symbols, slots); \
+    static const rosidl_ ## KIND ## _type_support_t handle = qv::KIND ## _handle( \
       rosidl_typesupport_c__typesupport_identifier, &map, \
       &rosidl_typesupport_c__get_ ## KIND ## _typesupport_handle_function); \
     return &handle; \
   }
-#define QV_DISPATCH_C_MESSAGE(P, S, T) QV_DISPATCH_C_ACCESSOR(message, P, S, T)
-#define QV_DISPATCH_C_SERVICE(P, S, T) QV_DISPATCH_C_ACCESSOR(service, P, S, T)
+#define QV_C_DISPATCH_MESSAGE(P, S, T) QV_C_DISPATCH_ACCESSOR(message, P, S, T)
+#define QV_C_DISPATCH_SERVICE(P, S, T) QV_C_DISPATCH_ACCESSOR(service, P, S, T)
 
 #endif  // QV__DISPATCH_C_HPP_
