@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The DarovTask exchange between two hosts, played by two network namespaces
+# that this script makes and joins by a veth pair (10.213.0.1/24 and
+# 10.213.0.2/24, nothing else in them but their own loopback). The server
+# runs in one, the client in the other; nothing is sent on an interface of
+# the machine itself. Everything made is removed on exit, also on failure.
+#
+# usage: network_namespaces_test.sh <case> <build folder> <domain id>
+#   cases:
+#     udp_peers_both_ways     each side lists the other as its peer
+#     udp_server_waits        only the client lists a peer (the server)
+#     default_discovery       Fast DDS's multicast discovery, in the namespaces
+#     unknown_interface       the client names an interface the host lacks
+# Exits 77 (skipped) where network namespaces or veth pairs cannot be made
+# (they need root or CAP_NET_ADMIN).
+set -euo pipefail
+
+case_name=$1
+build_dir=$2
+domain_id=$3
+
+server_address=10.213.0.1
+client_address=10.213.0.2
+# Names of this run's own, so that parallel runs do not meet; an interface
+# name has at most 15 characters.
+server_ns=qv_server_$$
+client_ns=qv_client_$$
+server_link=qvs$$
+client_link=qvc$$
+action=network_test_$$
+out=$(mktemp -d)
+server_pid=''
+
+cleanup() {
+  if [[ -n $server_pid ]] && kill -0 "$server_pid" 2>/dev/null; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
+  # Removing a namespace removes the veth end in it, and with it the pair.
+  ip netns delete "$server_ns" 2>/dev/null || true
+  ip netns delete "$client_ns" 2>/dev/null || true
+  ip link delete "$server_link" 2>/dev/null || true
+  rm -rf "$out"
+}
+trap cleanup EXIT
+
+skip() {
+  echo "SKIPPED ($case_name): $*; this test needs root or CAP_NET_ADMIN to make network" \
+    "namespaces and a veth pair"
+  exit 77
+}
+
+fail() {
+  echo "FAIL ($case_name): $*"
+  for file in "$out"/*.out "$out"/*.err; do
+    [[ -f $file ]] && { echo "--- ${file##*/}"; cat "$file"; }
+  done
+  exit 1
+}
+
+command -v ip >/dev/null || skip "the ip command (iproute2) is missing"
+ip netns add "$server_ns" 2>"$out/setup.err" || skip "ip netns add failed: $(cat "$out/setup.err")"
+ip netns add "$client_ns" 2>"$out/setup.err" || skip "ip netns add failed: $(cat "$out/setup.err")"
+ip link add "$server_link" type veth peer name "$client_link" 2>"$out/setup.err" ||
+  skip "ip link add type veth failed: $(cat "$out/setup.err")"
+# join <namespace> <link> <address>: moves the link's end into the namespace
+# and brings it and the namespace's loopback up.
+join() {
+  ip link set "$2" netns "$1"
+  ip -n "$1" address add "$3/24" dev "$2"
+  ip -n "$1" link set lo up
+  ip -n "$1" link set "$2" up
+}
+join "$server_ns" "$server_link" "$server_address"
+join "$client_ns" "$client_link" "$client_address"
+
+server='' client='' library_path=''
+while IFS='=' read -r key value; do
+  case "$key" in
+    DAROV_TASK_SERVER) server=$value ;;
+    DAROV_TASK_CLIENT) client=$value ;;
+    DAROV_TASK_LIBRARY_PATH) library_path=$value ;;
+  esac
+done <"$build_dir/examples/darov_task.env"
+[[ -x $server && -x $client ]] || fail "no programs in $build_dir"
+
+# in_namespace <namespace> <program> <arguments>...
+in_namespace() {
+  local namespace=$1
+  shift
+  # The C dispatch loads the FastRTPS C type support by file name.
+  ip netns exec "$namespace" env LD_LIBRARY_PATH="$library_path" \
+    "$@" --domain-id "$domain_id" --action "$action"
+}
+
+# exchange <server network options> -- <client network options>: runs one
+# goal across the pair; the client must get its result, the server must
+# finish on its own.
+exchange() {
+  local server_options=() client_options=()
+  while [[ $1 != -- ]]; do server_options+=("$1"); shift; done
+  shift
+  client_options=("$@")
+  in_namespace "$server_ns" "$server" --goals 1 --feedback-steps 2 --step-ms 0 --timeout 30 \
+    "${server_options[@]}" >"$out/server.out" 2>"$out/server.err" &
+  server_pid=$!
+  local status=0
+  in_namespace "$client_ns" "$client" --timeout 20 "${client_options[@]}" \
+    >"$out/client.out" 2>"$out/client.err" || status=$?
+  [[ $status -eq 0 ]] || fail "the client exited with $status"
+  grep -Eq '^client: result of goal .*: goal status SUCCEEDED \(4\)' "$out/client.out" ||
+    fail "the client printed no result"
+  status=0
+  wait "$server_pid" || status=$?
+  server_pid=''
+  [[ $status -eq 0 ]] || fail "the server exited with $status"
+  grep -q '^server: done$' "$out/server.out" || fail "the server did not finish its goal"
+}
+
+case "$case_name" in
+  udp_peers_both_ways)
+    # The server's interface by name, the client's by address.
+    exchange --network udp --interface "$server_link" --peer "$client_address" -- \
+      --network udp --interface "$client_address" --peer "$server_address"
+    ;;
+  udp_server_waits)
+    exchange --network udp --interface "$server_link" -- \
+      --network udp --interface "$client_link" --peer "$server_address"
+    ;;
+  default_discovery)
+    # Multicast leaves a namespace only where a route says so; the veth is
+    # its only way out.
+    ip -n "$server_ns" route add 224.0.0.0/4 dev "$server_link"
+    ip -n "$client_ns" route add 224.0.0.0/4 dev "$client_link"
+    exchange --network default -- --network default
+    ;;
+  unknown_interface)
+    status=0
+    in_namespace "$client_ns" "$client" --timeout 5 --network udp --interface eth0 \
+      --peer "$server_address" >"$out/client.out" 2>"$out/client.err" || status=$?
+    [[ $status -eq 1 ]] || fail "the client exited with $status, expected 1"
+    grep -Eq "^client: error: no interface 'eth0' with an IPv4 address on this machine \(there are: lo 127\.0\.0\.1, $client_link $client_address\)$" \
+      "$out/client.err" || fail "no refusal naming the interfaces there are"
+    # Refused before anything was made: nothing was sent.
+    ! grep -q 'sending goal' "$out/client.out" || fail "the client sent its goal"
+    ;;
+  *)
+    echo "unknown case $case_name" >&2
+    exit 2
+    ;;
+esac
+echo "PASS ($case_name)"
