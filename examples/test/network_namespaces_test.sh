@@ -43,6 +43,8 @@ cleanup() {
   rm -rf "$out"
 }
 trap cleanup EXIT
+trap "exit 130" INT
+trap "exit 143" TERM
 
 skip() {
   echo "SKIPPED ($case_name): $*; this test needs root or CAP_NET_ADMIN to make network" \
