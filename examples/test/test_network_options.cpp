@@ -154,8 +154,7 @@ TEST(NetworkSettingsCheck, UnusableSettingsAreRefusedWithTheReason)
       "peer '10.0.0' is not an IPv4 unicast address such as 192.168.1.20"},
     // Left out, they would be ignored without a word.
     {{NetworkMode::kLoopback, "eth0", {}}, kMachine,
-      "network 'loopback' takes no interface and no peers; they choose the network of mode "
-      "'udp'"},
+      "network 'loopback' takes no interface and no peers (they belong to network 'udp')"},
     {{NetworkMode::kLoopback, "", {"10.0.0.9"}}, kMachine, "network 'loopback' takes no"},
     {{NetworkMode::kDefaultDiscovery, "", {"10.0.0.9"}}, kMachine, "network 'default' takes no"},
   };
@@ -179,6 +178,23 @@ TEST(NetworkSettingsCheck, ThisMachineListsItsLoopbackAddress)
     found = found || candidate.address == "127.0.0.1";
   }
   EXPECT_TRUE(found);
+}
+
+TEST(NetworkSettings, DescriptionsSayWhereTheTrafficGoes)
+{
+  const struct
+  {
+    NetworkSettings network;
+    const char * description;
+  } cases[] = {
+    {{}, "UDP on 127.0.0.1"},
+    {{NetworkMode::kUdp, "eth0", {"10.0.0.2", "10.0.0.3"}}, "UDP on eth0, peers 10.0.0.2 10.0.0.3"},
+    {{NetworkMode::kUdp, "10.0.0.5", {}}, "UDP on 10.0.0.5, waiting to be found by peers"},
+    {{NetworkMode::kDefaultDiscovery, "", {}}, "UDP on every interface, multicast discovery"},
+  };
+  for (const auto & row : cases) {
+    EXPECT_EQ(quorvel_examples::network_description(row.network), row.description);
+  }
 }
 
 // Settings that would not be checked would leave a participant behind.

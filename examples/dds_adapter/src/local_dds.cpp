@@ -275,8 +275,8 @@ std::string checked_interface_address(
   const std::string mode = network_mode_name(network.mode);
   if (network.mode != NetworkMode::kUdp) {
     if (!network.interface.empty() || !network.peers.empty()) {
-      throw std::invalid_argument("network '" + mode + "' takes no interface and no peers; "
-              "they choose the network of mode 'udp'");
+      throw std::invalid_argument("network '" + mode + "' takes no interface and no peers "
+              "(they belong to network 'udp')");
     }
     return "";
   }
@@ -297,6 +297,28 @@ std::string checked_interface_address(
   }
   throw std::invalid_argument("no interface '" + network.interface +
           "' with an IPv4 address on this machine (" + interface_list_text(interfaces) + ")");
+}
+
+std::string network_description(const NetworkSettings & network)
+{
+  switch (network.mode) {
+    case NetworkMode::kUdp: {
+        std::string text = "UDP on " + network.interface;
+        if (network.peers.empty()) {
+          return text + ", waiting to be found by peers";
+        }
+        text += ", peers";
+        for (const std::string & peer : network.peers) {
+          text += " " + peer;
+        }
+        return text;
+      }
+    case NetworkMode::kDefaultDiscovery:
+      return "UDP on every interface, multicast discovery";
+    case NetworkMode::kLoopback:
+      break;
+  }
+  return std::string("UDP on ") + kLoopbackAddress;
 }
 
 ParticipantPtr create_participant(

@@ -87,6 +87,11 @@ std::vector<InterfaceAddress> local_ipv4_interfaces();
 std::string checked_interface_address(
   const NetworkSettings & network, const std::vector<InterfaceAddress> & interfaces);
 
+// Where the traffic goes, for a program's transcript: "UDP on 127.0.0.1",
+// "UDP on eth0, peers 10.0.0.2 10.0.0.3", "UDP on eth0, waiting to be
+// found by peers", "UDP on every interface, multicast discovery".
+std::string network_description(const NetworkSettings & network);
+
 // A participant on `domain_id` with its traffic where `network` says; no
 // shared-memory segments, no in-process shortcut, so every sample crosses
 // the network stack as it would between machines. The settings are checked
