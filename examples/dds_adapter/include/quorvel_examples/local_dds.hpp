@@ -1,8 +1,8 @@
 // Fast DDS entities for exchanges between processes: a participant whose
-// traffic never leaves the loopback interface unless asked to use a real
-// network (one interface with unicast peers, or Fast DDS's own discovery), the QoS
-// of ROS 2 services and feedback, topics made from type-support handles,
-// and bounded waits for peers and samples.
+// traffic stays on the loopback interface unless it is asked to use a real
+// network (one interface with unicast peers, or Fast DDS's own discovery),
+// the QoS of ROS 2 services and feedback, topics made from type-support
+// handles, and bounded waits for peers and samples.
 #ifndef QUORVEL_EXAMPLES__LOCAL_DDS_HPP_
 #define QUORVEL_EXAMPLES__LOCAL_DDS_HPP_
 
