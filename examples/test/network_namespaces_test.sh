@@ -4,6 +4,9 @@
 # 10.213.0.2/24, nothing else in them but their own loopback). The server
 # runs in one, the client in the other; nothing is sent on an interface of
 # the machine itself. Everything made is removed on exit, also on failure.
+# Where tcpdump is installed, a capture on the server's end of the pair
+# shows whether the exchange used multicast: never with --network udp,
+# always with --network default.
 #
 # usage: network_namespaces_test.sh <case> <build folder> <domain id>
 #   cases:
@@ -11,6 +14,10 @@
 #     udp_server_waits        only the client lists a peer (the server)
 #     default_discovery       Fast DDS's multicast discovery, in the namespaces
 #     unknown_interface       the client names an interface the host lacks
+#     loopback_check_sees_a_leak
+#                             examples/check-loopback-only, run in one
+#                             namespace over an exchange in default mode,
+#                             reports the multicast that leaves it
 # Exits 77 (skipped) where network namespaces or veth pairs cannot be made
 # (they need root or CAP_NET_ADMIN).
 set -euo pipefail
@@ -30,12 +37,19 @@ client_link=qvc$$
 action=network_test_$$
 out=$(mktemp -d)
 server_pid=''
+capture_pid=''
+
+# stop <pid> [signal]: ends a process that this script started.
+stop() {
+  if [[ -n $1 ]] && kill -0 "$1" 2>/dev/null; then
+    kill "-${2:-TERM}" "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+  fi
+}
 
 cleanup() {
-  if [[ -n $server_pid ]] && kill -0 "$server_pid" 2>/dev/null; then
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-  fi
+  stop "$server_pid"
+  stop "$capture_pid" INT
   # Removing a namespace removes the veth end in it, and with it the pair.
   ip netns delete "$server_ns" 2>/dev/null || true
   ip netns delete "$client_ns" 2>/dev/null || true
@@ -72,6 +86,9 @@ join() {
   ip -n "$1" address add "$3/24" dev "$2"
   ip -n "$1" link set lo up
   ip -n "$1" link set "$2" up
+  # Multicast leaves a namespace only where a route says so: the veth is
+  # its only way out, so that a participant that sends multicast can.
+  ip -n "$1" route add 224.0.0.0/4 dev "$2"
 }
 join "$server_ns" "$server_link" "$server_address"
 join "$client_ns" "$client_link" "$client_address"
@@ -95,14 +112,44 @@ in_namespace() {
     "$@" --domain-id "$domain_id" --action "$action"
 }
 
-# exchange <server network options> -- <client network options>: runs one
-# goal across the pair; the client must get its result, the server must
-# finish on its own.
+# Starts tcpdump on the server's end of the pair; false where tcpdump is
+# missing.
+start_capture() {
+  command -v tcpdump >/dev/null || return 1
+  ip netns exec "$server_ns" tcpdump -i "$server_link" -n -U --immediate-mode -w "$out/veth.pcap" \
+    2>"$out/tcpdump.log" &
+  capture_pid=$!
+  # tcpdump says when it listens.
+  for _ in $(seq 100); do
+    grep -q 'listening on' "$out/tcpdump.log" && return 0
+    kill -0 "$capture_pid" 2>/dev/null || fail "tcpdump cannot capture in the namespace"
+    sleep 0.1
+  done
+  fail "tcpdump did not start"
+}
+
+# Stops the capture and prints the IPv4 multicast packets in it, if any.
+multicast_captured() {
+  stop "$capture_pid" INT
+  capture_pid=''
+  tcpdump -r "$out/veth.pcap" -n "ip multicast" 2>/dev/null || true
+}
+
+# exchange <multicast: none|some> <server network options> -- <client
+# network options>: runs one goal across the pair; the client must get its
+# result, the server must finish on its own, and the capture must hold
+# multicast packets or none, as said.
 exchange() {
-  local server_options=() client_options=()
+  local multicast=$1 server_options=() client_options=() capturing=false
+  shift
   while [[ $1 != -- ]]; do server_options+=("$1"); shift; done
   shift
   client_options=("$@")
+  if start_capture; then
+    capturing=true
+  else
+    echo "note ($case_name): tcpdump is not installed; multicast not checked"
+  fi
   in_namespace "$server_ns" "$server" --goals 1 --feedback-steps 2 --step-ms 0 --timeout 30 \
     "${server_options[@]}" >"$out/server.out" 2>"$out/server.err" &
   server_pid=$!
@@ -117,24 +164,27 @@ exchange() {
   server_pid=''
   [[ $status -eq 0 ]] || fail "the server exited with $status"
   grep -q '^server: done$' "$out/server.out" || fail "the server did not finish its goal"
+  if $capturing; then
+    multicast_captured >"$out/multicast.txt"
+    case "$multicast" in
+      none) [[ ! -s $out/multicast.txt ]] || fail "multicast on the pair: $(cat "$out/multicast.txt")" ;;
+      some) [[ -s $out/multicast.txt ]] || fail "no multicast on the pair" ;;
+    esac
+  fi
 }
 
 case "$case_name" in
   udp_peers_both_ways)
     # The server's interface by name, the client's by address.
-    exchange --network udp --interface "$server_link" --peer "$client_address" -- \
+    exchange none --network udp --interface "$server_link" --peer "$client_address" -- \
       --network udp --interface "$client_address" --peer "$server_address"
     ;;
   udp_server_waits)
-    exchange --network udp --interface "$server_link" -- \
+    exchange none --network udp --interface "$server_link" -- \
       --network udp --interface "$client_link" --peer "$server_address"
     ;;
   default_discovery)
-    # Multicast leaves a namespace only where a route says so; the veth is
-    # its only way out.
-    ip -n "$server_ns" route add 224.0.0.0/4 dev "$server_link"
-    ip -n "$client_ns" route add 224.0.0.0/4 dev "$client_link"
-    exchange --network default -- --network default
+    exchange some --network default -- --network default
     ;;
   unknown_interface)
     status=0
@@ -145,6 +195,17 @@ case "$case_name" in
       "$out/client.err" || fail "no refusal naming the interfaces there are"
     # Refused before anything was made: nothing was sent.
     ! grep -q 'sending goal' "$out/client.out" || fail "the client sent its goal"
+    ;;
+  loopback_check_sees_a_leak)
+    command -v tcpdump >/dev/null || skip "tcpdump is not installed"
+    status=0
+    ip netns exec "$server_ns" env BUILD_DIR="$build_dir" DOMAIN_ID="$domain_id" \
+      "$(dirname "${BASH_SOURCE[0]}")/../check-loopback-only" --feedback-steps 2 \
+      --server-arg --step-ms=0 --server-arg --network=default --client-arg --network=default \
+      >"$out/check.out" 2>"$out/check.err" || status=$?
+    [[ $status -eq 1 ]] || fail "the check exited with $status, expected 1"
+    grep -qx 'check-loopback-only: the exchange sent packets off loopback' "$out/check.err" ||
+      fail "the check did not report the packets that left"
     ;;
   *)
     echo "unknown case $case_name" >&2
