@@ -198,14 +198,15 @@ TEST(NetworkSettings, DescriptionsSayWhereTheTrafficGoes)
 }
 
 // Settings that would not be checked would leave a participant behind.
+// Only loopback ones here: were they let through, nothing would leave this
+// machine (the namespace test refuses an unknown interface in a program).
 TEST(NetworkSettingsCheck, ParticipantsAreNotMadeWithUnusableSettings)
 {
   const char * domain_text = std::getenv("QUORVEL_TEST_DOMAIN_ID");
   ASSERT_NE(domain_text, nullptr) << "set QUORVEL_TEST_DOMAIN_ID to a domain of this test";
   const auto domain_id = static_cast<uint32_t>(std::stoul(domain_text));
   const NetworkSettings unusable[] = {
-    {NetworkMode::kUdp, "no-such-interface", {}},
-    {NetworkMode::kUdp, "", {}},
+    {NetworkMode::kLoopback, "lo", {}},
     {NetworkMode::kLoopback, "", {"127.0.0.2"}},
   };
   for (const NetworkSettings & network : unusable) {
