@@ -53,7 +53,6 @@ cleanup() {
   # Removing a namespace removes the veth end in it, and with it the pair.
   ip netns delete "$server_ns" 2>/dev/null || true
   ip netns delete "$client_ns" 2>/dev/null || true
-  ip link delete "$server_link" 2>/dev/null || true
   rm -rf "$out"
 }
 trap cleanup EXIT
@@ -77,12 +76,14 @@ fail() {
 command -v ip >/dev/null || skip "the ip command (iproute2) is missing"
 ip netns add "$server_ns" 2>"$out/setup.err" || skip "ip netns add failed: $(cat "$out/setup.err")"
 ip netns add "$client_ns" 2>"$out/setup.err" || skip "ip netns add failed: $(cat "$out/setup.err")"
-ip link add "$server_link" type veth peer name "$client_link" 2>"$out/setup.err" ||
+# Both ends are made inside the namespaces: the machine's own namespace
+# never holds them.
+ip link add "$server_link" netns "$server_ns" type veth \
+  peer name "$client_link" netns "$client_ns" 2>"$out/setup.err" ||
   skip "ip link add type veth failed: $(cat "$out/setup.err")"
-# join <namespace> <link> <address>: moves the link's end into the namespace
+# join <namespace> <link> <address>: gives the namespace's end its address
 # and brings it and the namespace's loopback up.
 join() {
-  ip link set "$2" netns "$1"
   ip -n "$1" address add "$3/24" dev "$2"
   ip -n "$1" link set lo up
   ip -n "$1" link set "$2" up
@@ -94,6 +95,8 @@ join "$server_ns" "$server_link" "$server_address"
 join "$client_ns" "$client_link" "$client_address"
 
 server='' client='' library_path=''
+[[ -f $build_dir/examples/darov_task.env ]] ||
+  fail "$build_dir is not a build folder with the examples (no examples/darov_task.env)"
 while IFS='=' read -r key value; do
   case "$key" in
     DAROV_TASK_SERVER) server=$value ;;
