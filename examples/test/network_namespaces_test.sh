@@ -14,6 +14,7 @@
 #     udp_server_waits        only the client lists a peer (the server)
 #     default_discovery       Fast DDS's multicast discovery, in the namespaces
 #     unknown_interface       the client names an interface the host lacks
+#     interface_not_running   the client names one whose link is down
 #     loopback_check_sees_a_leak
 #                             examples/check-loopback-only, run in one
 #                             namespace over an exchange in default mode,
@@ -93,6 +94,19 @@ join() {
 }
 join "$server_ns" "$server_link" "$server_address"
 join "$client_ns" "$client_link" "$client_address"
+
+# wait_for_state <namespace> <link> <UP|DOWN>: until the link's
+# operational state is that. The kernel takes up to a second to call a
+# link that came up running, and Fast DDS leaves one that is not out.
+wait_for_state() {
+  for _ in $(seq 100); do
+    ip -n "$1" -o link show dev "$2" | grep -q " state $3 " && return 0
+    sleep 0.1
+  done
+  fail "$2 in $1 did not reach state $3: $(ip -n "$1" -o link show dev "$2")"
+}
+wait_for_state "$server_ns" "$server_link" UP
+wait_for_state "$client_ns" "$client_link" UP
 
 server='' client='' library_path=''
 [[ -f $build_dir/examples/darov_task.env ]] ||
@@ -198,6 +212,16 @@ case "$case_name" in
       "$out/client.err" || fail "no refusal naming the interfaces there are"
     # Refused before anything was made: nothing was sent.
     ! grep -q 'sending goal' "$out/client.out" || fail "the client sent its goal"
+    ;;
+  interface_not_running)
+    ip -n "$server_ns" link set "$server_link" down
+    wait_for_state "$client_ns" "$client_link" DOWN
+    status=0
+    in_namespace "$client_ns" "$client" --timeout 5 --network udp --interface "$client_link" \
+      --peer "$server_address" >"$out/client.out" 2>"$out/client.err" || status=$?
+    [[ $status -eq 1 ]] || fail "the client exited with $status, expected 1"
+    grep -Fxq "client: error: interface '$client_link' ($client_address) is not running: it is down or has no link, and Fast DDS uses running interfaces only" \
+      "$out/client.err" || fail "no refusal of the interface that is not running"
     ;;
   loopback_check_sees_a_leak)
     command -v tcpdump >/dev/null || skip "tcpdump is not installed"

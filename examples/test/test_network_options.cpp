@@ -102,9 +102,11 @@ TEST(NetworkOptions, UnicastAddressesAreDottedQuadsOfOneHost)
   }
 }
 
-// A machine with a second address on eth0, for the checks below.
+// A machine with a second address on eth0 and a cable out of eth1, for
+// the checks below.
 const std::vector<InterfaceAddress> kMachine = {
-  {"lo", "127.0.0.1"}, {"eth0", "10.0.0.5"}, {"eth0", "10.0.0.6"}, {"wlan0", "192.168.1.20"}};
+  {"lo", "127.0.0.1"}, {"eth0", "10.0.0.5"}, {"eth0", "10.0.0.6"}, {"wlan0", "192.168.1.20"},
+  {"eth1", "10.0.1.5", false}};
 
 struct UsableSettings
 {
@@ -141,10 +143,15 @@ TEST(NetworkSettingsCheck, UnusableSettingsAreRefusedWithTheReason)
   const UnusableSettings cases[] = {
     {{NetworkMode::kUdp, "", {"10.0.0.9"}}, kMachine,
       "network 'udp' needs an interface, by name or IPv4 address (there are: lo 127.0.0.1, "
-      "eth0 10.0.0.5, eth0 10.0.0.6, wlan0 192.168.1.20)"},
+      "eth0 10.0.0.5, eth0 10.0.0.6, wlan0 192.168.1.20, eth1 10.0.1.5 (not running))"},
     {{NetworkMode::kUdp, "eth9", {}}, kMachine,
       "no interface 'eth9' with an IPv4 address on this machine (there are: lo 127.0.0.1, "
-      "eth0 10.0.0.5, eth0 10.0.0.6, wlan0 192.168.1.20)"},
+      "eth0 10.0.0.5, eth0 10.0.0.6, wlan0 192.168.1.20, eth1 10.0.1.5 (not running))"},
+    // Fast DDS would leave it out and the participant would never be heard.
+    {{NetworkMode::kUdp, "eth1", {"10.0.1.9"}}, kMachine,
+      "interface 'eth1' (10.0.1.5) is not running: it is down or has no link, and Fast DDS "
+      "uses running interfaces only"},
+    {{NetworkMode::kUdp, "10.0.1.5", {}}, kMachine, "interface 'eth1' (10.0.1.5) is not"},
     // An address of another machine is not an interface of this one.
     {{NetworkMode::kUdp, "10.0.0.7", {}}, kMachine, "no interface '10.0.0.7'"},
     {{NetworkMode::kUdp, "eth0", {}}, {},

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
+#include <net/if.h>
 #include <netinet/in.h>
 
 #include <algorithm>
@@ -58,7 +59,8 @@ Locator_t udp_locator(const std::string & address)
   return locator;
 }
 
-// "lo 127.0.0.1, eth0 10.0.0.5", for messages that name what there is.
+// "lo 127.0.0.1, eth0 10.0.0.5 (not running)", for messages that name what
+// there is.
 std::string interface_list_text(const std::vector<InterfaceAddress> & interfaces)
 {
   if (interfaces.empty()) {
@@ -67,7 +69,7 @@ std::string interface_list_text(const std::vector<InterfaceAddress> & interfaces
   std::string text = "there are: ";
   for (const InterfaceAddress & candidate : interfaces) {
     text += (&candidate == &interfaces.front() ? "" : ", ") + candidate.name + " " +
-      candidate.address;
+      candidate.address + (candidate.running ? "" : " (not running)");
   }
   return text;
 }
@@ -262,7 +264,7 @@ std::vector<InterfaceAddress> local_ipv4_interfaces()
     char address[INET_ADDRSTRLEN] = {};
     const auto * ipv4 = reinterpret_cast<const sockaddr_in *>(entry->ifa_addr);
     if (inet_ntop(AF_INET, &ipv4->sin_addr, address, sizeof address) != nullptr) {
-      interfaces.push_back({entry->ifa_name, address});
+      interfaces.push_back({entry->ifa_name, address, (entry->ifa_flags & IFF_RUNNING) != 0});
     }
   }
   freeifaddrs(list);
@@ -291,9 +293,15 @@ std::string checked_interface_address(
             interface_list_text(interfaces) + ")");
   }
   for (const InterfaceAddress & candidate : interfaces) {
-    if (candidate.name == network.interface || candidate.address == network.interface) {
-      return candidate.address;
+    if (candidate.name != network.interface && candidate.address != network.interface) {
+      continue;
     }
+    if (!candidate.running) {
+      throw std::invalid_argument("interface '" + candidate.name + "' (" +
+              candidate.address + ") is not running: it is down or has no link, and Fast DDS "
+              "uses running interfaces only");
+    }
+    return candidate.address;
   }
   throw std::invalid_argument("no interface '" + network.interface +
           "' with an IPv4 address on this machine (" + interface_list_text(interfaces) + ")");

@@ -75,6 +75,10 @@ struct InterfaceAddress
 {
   std::string name;
   std::string address;
+  // Up with a link (IFF_RUNNING). Fast DDS leaves other interfaces out
+  // when it makes its transport, for good: a participant bound to one that
+  // is not running never sends a packet.
+  bool running = true;
 };
 // Those of this machine, in the order the system lists them.
 std::vector<InterfaceAddress> local_ipv4_interfaces();
@@ -82,8 +86,8 @@ std::vector<InterfaceAddress> local_ipv4_interfaces();
 // The settings checked against `interfaces`: for kUdp the IPv4 address of
 // the chosen interface (the first one of an interface that has several),
 // otherwise the empty string. Throws std::invalid_argument saying what is
-// wrong: an unknown interface, a malformed peer, an interface or peers
-// outside kUdp.
+// wrong: an unknown interface or one that is not running, a malformed
+// peer, an interface or peers outside kUdp.
 std::string checked_interface_address(
   const NetworkSettings & network, const std::vector<InterfaceAddress> & interfaces);
 
