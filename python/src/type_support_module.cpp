@@ -20,6 +20,7 @@
 #include <iterator>
 #include <limits>
 #include <new>
+#include <vector>
 
 #include "action_msgs/msg/goal_info.h"
 #include "action_msgs/msg/goal_status.h"
@@ -163,7 +164,61 @@ QV_PY_ALL_MESSAGES(QV_PY_DEFINE_INFO)
 
 // --- Python to C -------------------------------------------------------
 
-bool record_from_py(const TypeInfo & type, PyObject * message, void * record);
+// The float blocks a record reads from the Python objects' own buffers
+// instead of copies, for a record that is only serialized: each buffer is
+// held until the record is done with, then detached from the record (before
+// the record is destroyed, so that it never frees them) and released.
+class BorrowedBlocks
+{
+public:
+  BorrowedBlocks() = default;
+  BorrowedBlocks(const BorrowedBlocks &) = delete;
+  BorrowedBlocks & operator=(const BorrowedBlocks &) = delete;
+  ~BorrowedBlocks()
+  {
+    for (Block & block : blocks_) {
+      detach(block.sequence);
+      PyBuffer_Release(&block.view);
+    }
+  }
+
+  // Points sequence at the view's floats and keeps the view; on failure
+  // releases it, leaves sequence empty and sets the Python error.
+  bool lend(Py_buffer & view, rosidl_runtime_c__float__Sequence * sequence)
+  {
+    const size_t count = static_cast<size_t>(view.len) / sizeof(float);
+    try {
+      blocks_.push_back(Block{sequence, view});
+    } catch (const std::bad_alloc &) {
+      PyBuffer_Release(&view);
+      PyErr_NoMemory();
+      return false;
+    }
+    sequence->data = static_cast<float *>(view.buf);
+    sequence->size = count;
+    sequence->capacity = count;
+    return true;
+  }
+
+private:
+  struct Block
+  {
+    rosidl_runtime_c__float__Sequence * sequence;
+    Py_buffer view;
+  };
+
+  static void detach(rosidl_runtime_c__float__Sequence * sequence)
+  {
+    sequence->data = nullptr;
+    sequence->size = 0;
+    sequence->capacity = 0;
+  }
+
+  std::vector<Block> blocks_;
+};
+
+bool record_from_py(
+  const TypeInfo & type, PyObject * message, void * record, BorrowedBlocks * borrowed);
 
 template<typename Integer>
 bool integer_from_py(PyObject * value, void * destination)
@@ -227,22 +282,32 @@ bool string_from_py(PyObject * value, void * destination)
   return done;
 }
 
-// A float32[] from any C-contiguous buffer of float32 (array('f'), numpy),
-// copied as one block.
-bool float32_sequence_from_py(PyObject * value, void * destination)
+bool is_float32_format(const Py_buffer & view)
+{
+  const char * format = view.format != nullptr ? view.format : "B";
+  return view.itemsize == sizeof(float) &&
+         (std::strcmp(format, "f") == 0 || std::strcmp(format, "=f") == 0 ||
+         std::strcmp(format, "<f") == 0);
+}
+
+// A float32[] from any C-contiguous buffer of float32 (array('f'), numpy):
+// borrowed where the record is only serialized and the floats are aligned,
+// else copied as one block.
+bool float32_sequence_from_py(PyObject * value, void * destination, BorrowedBlocks * borrowed)
 {
   Py_buffer view;
   if (PyObject_GetBuffer(value, &view, PyBUF_FORMAT | PyBUF_C_CONTIGUOUS) != 0) {
     return false;
   }
   bool done = false;
-  const char * format = view.format != nullptr ? view.format : "B";
-  const bool float32 = view.itemsize == sizeof(float) &&
-    (std::strcmp(format, "f") == 0 || std::strcmp(format, "=f") == 0 ||
-    std::strcmp(format, "<f") == 0);
   auto sequence = static_cast<rosidl_runtime_c__float__Sequence *>(destination);
-  if (!float32) {
-    PyErr_Format(PyExc_TypeError, "a float32[] field holds a buffer of format '%s'", format);
+  const bool aligned = reinterpret_cast<uintptr_t>(view.buf) % alignof(float) == 0;
+  if (!is_float32_format(view)) {
+    PyErr_Format(PyExc_TypeError, "a float32[] field holds a buffer of format '%s'",
+      view.format != nullptr ? view.format : "B");
+  } else if (borrowed != nullptr && aligned && view.len != 0) {
+    rosidl_runtime_c__float__Sequence__fini(sequence);
+    return borrowed->lend(view, sequence);
   } else {
     const size_t count = static_cast<size_t>(view.len) / sizeof(float);
     rosidl_runtime_c__float__Sequence__fini(sequence);
@@ -276,7 +341,8 @@ bool octets_from_py(PyObject * value, size_t size, void * destination)
   return right_size;
 }
 
-bool message_sequence_from_py(const TypeInfo & element, PyObject * value, void * destination)
+bool message_sequence_from_py(
+  const TypeInfo & element, PyObject * value, void * destination, BorrowedBlocks * borrowed)
 {
   PyObject * items = PySequence_Fast(value, "a message sequence field holds no sequence");
   if (items == nullptr) {
@@ -291,13 +357,14 @@ bool message_sequence_from_py(const TypeInfo & element, PyObject * value, void *
   auto data = static_cast<char *>(static_cast<AnySequence *>(destination)->data);
   for (Py_ssize_t i = 0; done && i < count; ++i) {
     done = record_from_py(element, PySequence_Fast_GET_ITEM(items, i),
-        data + static_cast<size_t>(i) * element.record_size);
+        data + static_cast<size_t>(i) * element.record_size, borrowed);
   }
   Py_DECREF(items);
   return done;
 }
 
-bool member_from_py(const Member & member, PyObject * value, void * destination)
+bool member_from_py(
+  const Member & member, PyObject * value, void * destination, BorrowedBlocks * borrowed)
 {
   switch (member.kind) {
     case Kind::BOOL:
@@ -313,16 +380,20 @@ bool member_from_py(const Member & member, PyObject * value, void * destination)
     case Kind::UINT32: return integer_from_py<uint32_t>(value, destination);
     case Kind::FLOAT32: return float32_from_py(value, destination);
     case Kind::STRING: return string_from_py(value, destination);
-    case Kind::FLOAT32_SEQUENCE: return float32_sequence_from_py(value, destination);
+    case Kind::FLOAT32_SEQUENCE: return float32_sequence_from_py(value, destination, borrowed);
     case Kind::UINT8_ARRAY: return octets_from_py(value, member.array_size, destination);
-    case Kind::MESSAGE: return record_from_py(member.nested(), value, destination);
-    case Kind::MESSAGE_SEQUENCE: return message_sequence_from_py(member.nested(), value, destination);
+    case Kind::MESSAGE: return record_from_py(member.nested(), value, destination, borrowed);
+    case Kind::MESSAGE_SEQUENCE:
+      return message_sequence_from_py(member.nested(), value, destination, borrowed);
   }
   PyErr_SetString(PyExc_SystemError, "unknown member kind");
   return false;
 }
 
-bool record_from_py(const TypeInfo & type, PyObject * message, void * record)
+// Fills record from message's fields; borrowed, where not null, takes the
+// float blocks that the record may point into instead of copying them.
+bool record_from_py(
+  const TypeInfo & type, PyObject * message, void * record, BorrowedBlocks * borrowed)
 {
   for (size_t i = 0; i < type.member_count; ++i) {
     const Member & member = type.members[i];
@@ -330,7 +401,8 @@ bool record_from_py(const TypeInfo & type, PyObject * message, void * record)
     if (value == nullptr) {
       return false;
     }
-    const bool done = member_from_py(member, value, static_cast<char *>(record) + member.offset);
+    const bool done =
+      member_from_py(member, value, static_cast<char *>(record) + member.offset, borrowed);
     Py_DECREF(value);
     if (!done) {
       return false;
@@ -343,16 +415,15 @@ bool record_from_py(const TypeInfo & type, PyObject * message, void * record)
 
 PyObject * record_to_py(const TypeInfo & type, const void * record);
 
-// The module's attribute `name`, or null with an exception set.
-PyObject * module_attribute(const char * module_name, const char * name)
+// The module named module_name: the one in sys.modules (a dictionary
+// look-up, as this runs for every record made), else imported.
+PyObject * imported_module(PyObject * module_name)
 {
-  PyObject * module = PyImport_ImportModule(module_name);
-  if (module == nullptr) {
-    return nullptr;
+  PyObject * module = PyImport_GetModule(module_name);
+  if (module == nullptr && !PyErr_Occurred()) {
+    module = PyImport_Import(module_name);
   }
-  PyObject * attribute = PyObject_GetAttrString(module, name);
-  Py_DECREF(module);
-  return attribute;
+  return module;
 }
 
 // The Python class of a type: <package>.<subfolder>.<Type>, or, for a
@@ -364,7 +435,7 @@ PyObject * python_class(const TypeInfo & type)
   if (module_name == nullptr) {
     return nullptr;
   }
-  PyObject * module = PyImport_Import(module_name);
+  PyObject * module = imported_module(module_name);
   Py_DECREF(module_name);
   if (module == nullptr) {
     return nullptr;
@@ -385,18 +456,28 @@ PyObject * python_class(const TypeInfo & type)
   return cls;
 }
 
+// An array('f') of the floats, copied once: frombytes reads the record's
+// block through a memoryview.
 PyObject * float32_sequence_to_py(const void * source)
 {
   auto sequence = static_cast<const rosidl_runtime_c__float__Sequence *>(source);
-  PyObject * array_class = module_attribute("array", "array");
-  if (array_class == nullptr) {
-    return nullptr;
+  PyObject * module_name = PyUnicode_FromString("array");
+  PyObject * module = module_name != nullptr ? imported_module(module_name) : nullptr;
+  Py_XDECREF(module_name);
+  PyObject * array = module != nullptr ? PyObject_CallMethod(module, "array", "s", "f") : nullptr;
+  Py_XDECREF(module);
+  if (array == nullptr || sequence->size == 0) {
+    return array;
   }
-  // array('f', octets) takes the octets as one block.
-  const char * data = sequence->size != 0 ? reinterpret_cast<const char *>(sequence->data) : "";
-  PyObject * array = PyObject_CallFunction(array_class, "sy#", "f", data,
-      static_cast<Py_ssize_t>(sequence->size * sizeof(float)));
-  Py_DECREF(array_class);
+  PyObject * block = PyMemoryView_FromMemory(reinterpret_cast<char *>(sequence->data),
+      static_cast<Py_ssize_t>(sequence->size * sizeof(float)), PyBUF_READ);
+  PyObject * appended = block != nullptr ? PyObject_CallMethod(array, "frombytes", "O", block) :
+    nullptr;
+  Py_XDECREF(block);
+  if (appended == nullptr) {
+    Py_CLEAR(array);
+  }
+  Py_XDECREF(appended);
   return array;
 }
 
@@ -467,7 +548,7 @@ PyObject * record_to_py(const TypeInfo & type, const void * record)
 template<const TypeInfo & (*Info)()>
 bool convert_from_py(PyObject * message, void * record)
 {
-  return record_from_py(Info(), message, record);
+  return record_from_py(Info(), message, record, nullptr);
 }
 
 template<const TypeInfo & (*Info)()>
@@ -579,7 +660,7 @@ PyObject * action_type_support(PyObject *, PyObject * arguments)
 
 // --- serialization ------------------------------------------------------
 
-// The functions behind a message class's capsules.
+// The functions behind a message class's capsules, resolved once.
 struct MessageFunctions
 {
   const rosidl_message_type_support_t * type_support;
@@ -587,6 +668,8 @@ struct MessageFunctions
   void (*destroy)(void *);
   bool (*from_py)(PyObject *, void *);
   PyObject * (*to_py)(void *);
+  const message_type_support_callbacks_t * callbacks;  // FastRTPS C
+  const TypeInfo * own_type;  // this module's table of the type, or null
 };
 
 void * capsule_pointer(PyObject * capsule, const char * what)
@@ -596,25 +679,6 @@ void * capsule_pointer(PyObject * capsule, const char * what)
     return nullptr;
   }
   return PyCapsule_GetPointer(capsule, nullptr);
-}
-
-bool read_functions(PyObject * capsules[5], MessageFunctions & functions)
-{
-  void * pointers[5];
-  const char * what[5] = {"_TYPE_SUPPORT", "_CREATE_ROS_MESSAGE", "_DESTROY_ROS_MESSAGE",
-    "_CONVERT_FROM_PY", "_CONVERT_TO_PY"};
-  for (int i = 0; i < 5; ++i) {
-    pointers[i] = capsule_pointer(capsules[i], what[i]);
-    if (pointers[i] == nullptr) {
-      return false;
-    }
-  }
-  functions.type_support = static_cast<const rosidl_message_type_support_t *>(pointers[0]);
-  functions.create = reinterpret_cast<void * (*)()>(pointers[1]);
-  functions.destroy = reinterpret_cast<void (*)(void *)>(pointers[2]);
-  functions.from_py = reinterpret_cast<bool (*)(PyObject *, void *)>(pointers[3]);
-  functions.to_py = reinterpret_cast<PyObject * (*)(void *)>(pointers[4]);
-  return true;
 }
 
 // The FastRTPS C callbacks behind a C type support handle.
@@ -637,6 +701,39 @@ const message_type_support_callbacks_t * fastrtps_callbacks(const rosidl_message
   return static_cast<const message_type_support_callbacks_t *>(concrete->data);
 }
 
+// This module's table of the type whose convert_from_py is from_py, or null
+// for another module's type.
+const TypeInfo * own_type(bool (*from_py)(PyObject *, void *))
+{
+  for (const MessageEntry & entry : message_entries) {
+    if (entry.from_py == from_py) {
+      return &entry.info();
+    }
+  }
+  return nullptr;
+}
+
+bool read_functions(PyObject * const capsules[5], MessageFunctions & functions)
+{
+  void * pointers[5];
+  const char * what[5] = {"_TYPE_SUPPORT", "_CREATE_ROS_MESSAGE", "_DESTROY_ROS_MESSAGE",
+    "_CONVERT_FROM_PY", "_CONVERT_TO_PY"};
+  for (int i = 0; i < 5; ++i) {
+    pointers[i] = capsule_pointer(capsules[i], what[i]);
+    if (pointers[i] == nullptr) {
+      return false;
+    }
+  }
+  functions.type_support = static_cast<const rosidl_message_type_support_t *>(pointers[0]);
+  functions.create = reinterpret_cast<void * (*)()>(pointers[1]);
+  functions.destroy = reinterpret_cast<void (*)(void *)>(pointers[2]);
+  functions.from_py = reinterpret_cast<bool (*)(PyObject *, void *)>(pointers[3]);
+  functions.to_py = reinterpret_cast<PyObject * (*)(void *)>(pointers[4]);
+  functions.callbacks = fastrtps_callbacks(functions.type_support);
+  functions.own_type = own_type(functions.from_py);
+  return functions.callbacks != nullptr;
+}
+
 // A C record that is destroyed with the scope.
 class Record
 {
@@ -655,34 +752,11 @@ private:
 
 constexpr size_t kEncapsulationSize = 4;
 
-// serialize(message, type_support, create, destroy, convert_from_py,
-// convert_to_py) -> bytes: the encapsulation header (little-endian CDR)
-// and the body.
-PyObject * serialize(PyObject *, PyObject * arguments)
+// The octets of a filled record: the encapsulation header (little-endian
+// CDR) and the body.
+PyObject * record_octets(const MessageFunctions & functions, const void * record)
 {
-  PyObject * message;
-  PyObject * capsules[5];
-  if (!PyArg_ParseTuple(arguments, "OOOOOO", &message, &capsules[0], &capsules[1], &capsules[2],
-    &capsules[3], &capsules[4]))
-  {
-    return nullptr;
-  }
-  MessageFunctions functions;
-  if (!read_functions(capsules, functions)) {
-    return nullptr;
-  }
-  const message_type_support_callbacks_t * callbacks = fastrtps_callbacks(functions.type_support);
-  if (callbacks == nullptr) {
-    return nullptr;
-  }
-  Record record(functions);
-  if (record.get() == nullptr) {
-    return PyErr_NoMemory();
-  }
-  if (!functions.from_py(message, record.get())) {
-    return nullptr;
-  }
-  const size_t capacity = kEncapsulationSize + callbacks->get_serialized_size(record.get());
+  const size_t capacity = kEncapsulationSize + functions.callbacks->get_serialized_size(record);
   PyObject * octets = PyBytes_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(capacity));
   if (octets == nullptr) {
     return nullptr;
@@ -695,7 +769,7 @@ PyObject * serialize(PyObject *, PyObject * arguments)
     eprosima::fastcdr::Cdr cdr(buffer, eprosima::fastcdr::Cdr::LITTLE_ENDIANNESS,
       eprosima::fastcdr::Cdr::DDS_CDR);
     cdr.serialize_encapsulation();
-    if (!callbacks->cdr_serialize(record.get(), cdr)) {
+    if (!functions.callbacks->cdr_serialize(record, cdr)) {
       Py_DECREF(octets);
       PyErr_SetString(PyExc_ValueError, "the message cannot be serialized");
       return nullptr;
@@ -713,46 +787,64 @@ PyObject * serialize(PyObject *, PyObject * arguments)
   return octets;
 }
 
-// deserialize(data, type_support, create, destroy, convert_from_py,
-// convert_to_py) -> message: data is the encapsulation header (CDR, either
-// byte order) and the body.
-PyObject * deserialize(PyObject *, PyObject * arguments)
+// The octets of message. A type of this module is converted with its
+// float blocks borrowed (the record only lives for the write); another
+// module's through its own convert_from_py.
+PyObject * serialize_with(const MessageFunctions & functions, PyObject * message)
 {
-  Py_buffer data;
-  PyObject * capsules[5];
-  if (!PyArg_ParseTuple(arguments, "y*OOOOO", &data, &capsules[0], &capsules[1], &capsules[2],
-    &capsules[3], &capsules[4]))
-  {
-    return nullptr;
+  Record record(functions);
+  if (record.get() == nullptr) {
+    return PyErr_NoMemory();
   }
-  // Fast-CDR reads from a writable block: a copy, which also keeps the
-  // caller's object out of reach.
-  PyObject * copy = PyBytes_FromStringAndSize(static_cast<const char *>(data.buf), data.len);
-  PyBuffer_Release(&data);
-  if (copy == nullptr) {
-    return nullptr;
+  BorrowedBlocks borrowed;  // declared after the record: detached before it is destroyed
+  const bool converted = functions.own_type != nullptr ?
+    record_from_py(*functions.own_type, message, record.get(), &borrowed) :
+    functions.from_py(message, record.get());
+  return converted ? record_octets(functions, record.get()) : nullptr;
+}
+
+// A new message read from data (a bytes-like object: the encapsulation
+// header, CDR in either byte order, and the body).
+PyObject * deserialize_with(const MessageFunctions & functions, PyObject * data)
+{
+  // Fast-CDR reads from a writable block: a bytes object's own (it is
+  // never written to), else a copy, which also keeps a mutable object
+  // out of reach.
+  PyObject * block;
+  if (PyBytes_CheckExact(data)) {
+    Py_INCREF(data);
+    block = data;
+  } else {
+    Py_buffer view;
+    if (PyUnicode_Check(data) || PyObject_GetBuffer(data, &view, PyBUF_SIMPLE) != 0) {
+      if (!PyErr_Occurred()) {
+        PyErr_SetString(PyExc_TypeError, "the data must be a bytes-like object");
+      }
+      return nullptr;
+    }
+    block = PyBytes_FromStringAndSize(static_cast<const char *>(view.buf), view.len);
+    PyBuffer_Release(&view);
+    if (block == nullptr) {
+      return nullptr;
+    }
   }
   PyObject * message = nullptr;
-  MessageFunctions functions;
-  const char * octets = PyBytes_AS_STRING(copy);
-  const size_t size = static_cast<size_t>(PyBytes_GET_SIZE(copy));
-  if (!read_functions(capsules, functions)) {
-  } else if (size < kEncapsulationSize || octets[0] != 0 || (octets[1] != 0 && octets[1] != 1)) {
+  char * octets = PyBytes_AS_STRING(block);
+  const size_t size = static_cast<size_t>(PyBytes_GET_SIZE(block));
+  if (size < kEncapsulationSize || octets[0] != 0 || (octets[1] != 0 && octets[1] != 1)) {
     PyErr_SetString(PyExc_ValueError,
       "the data does not start with a CDR encapsulation header (00 00 or 00 01)");
-  } else if (const message_type_support_callbacks_t * callbacks =
-    fastrtps_callbacks(functions.type_support))
-  {
+  } else {
     Record record(functions);
     try {
-      eprosima::fastcdr::FastBuffer buffer(PyBytes_AS_STRING(copy), size);
+      eprosima::fastcdr::FastBuffer buffer(octets, size);
       eprosima::fastcdr::Cdr cdr(buffer, eprosima::fastcdr::Cdr::DEFAULT_ENDIAN,
         eprosima::fastcdr::Cdr::DDS_CDR);
       if (record.get() == nullptr) {
         PyErr_NoMemory();
       } else {
         cdr.read_encapsulation();
-        if (!callbacks->cdr_deserialize(cdr, record.get())) {
+        if (!functions.callbacks->cdr_deserialize(cdr, record.get())) {
           PyErr_SetString(PyExc_ValueError, "the data is not a valid encoding of the message");
         } else {
           message = functions.to_py(record.get());
@@ -765,9 +857,78 @@ PyObject * deserialize(PyObject *, PyObject * arguments)
       PyErr_NoMemory();
     }
   }
-  Py_DECREF(copy);
+  Py_DECREF(block);
   return message;
 }
+
+// Codec(type_support, create, destroy, convert_from_py, convert_to_py):
+// a message class's capsules resolved once, for serialize_message and
+// deserialize_message to keep per class.
+struct Codec
+{
+  PyObject_HEAD
+  MessageFunctions functions;
+};
+
+PyObject * codec_new(PyTypeObject * type, PyObject * arguments, PyObject * keywords)
+{
+  PyObject * capsules[5];
+  if (keywords != nullptr && PyDict_GET_SIZE(keywords) != 0) {
+    PyErr_SetString(PyExc_TypeError, "Codec() takes no keyword arguments");
+    return nullptr;
+  }
+  if (!PyArg_ParseTuple(arguments, "OOOOO:Codec", &capsules[0], &capsules[1], &capsules[2],
+    &capsules[3], &capsules[4]))
+  {
+    return nullptr;
+  }
+  MessageFunctions functions;
+  if (!read_functions(capsules, functions)) {
+    return nullptr;
+  }
+  auto codec = reinterpret_cast<Codec *>(type->tp_alloc(type, 0));
+  if (codec != nullptr) {
+    codec->functions = functions;
+  }
+  return reinterpret_cast<PyObject *>(codec);
+}
+
+void codec_dealloc(PyObject * self)
+{
+  PyTypeObject * type = Py_TYPE(self);
+  type->tp_free(self);
+  Py_DECREF(type);
+}
+
+PyObject * codec_serialize(PyObject * self, PyObject * message)
+{
+  return serialize_with(reinterpret_cast<Codec *>(self)->functions, message);
+}
+
+PyObject * codec_deserialize(PyObject * self, PyObject * data)
+{
+  return deserialize_with(reinterpret_cast<Codec *>(self)->functions, data);
+}
+
+PyMethodDef codec_methods[] = {
+  {"serialize", codec_serialize, METH_O,
+    "serialize(message) -> bytes: the encapsulation header (little-endian CDR) and the body"},
+  {"deserialize", codec_deserialize, METH_O,
+    "deserialize(data) -> message: data is the encapsulation header (CDR, either byte "
+    "order) and the body"},
+  {nullptr, nullptr, 0, nullptr},
+};
+
+PyType_Slot codec_slots[] = {
+  {Py_tp_new, reinterpret_cast<void *>(codec_new)},
+  {Py_tp_dealloc, reinterpret_cast<void *>(codec_dealloc)},
+  {Py_tp_methods, codec_methods},
+  {0, nullptr},
+};
+
+PyType_Spec codec_spec = {
+  "quorvel._quorvel_s.Codec", sizeof(Codec), 0, Py_TPFLAGS_DEFAULT, codec_slots,
+};
 
 PyMethodDef module_functions[] = {
   {"message_capsules", message_capsules, METH_VARARGS,
@@ -777,10 +938,6 @@ PyMethodDef module_functions[] = {
     "service_type_support(package, subfolder, Service) -> C type support capsule or None"},
   {"action_type_support", action_type_support, METH_VARARGS,
     "action_type_support(package, subfolder, Action) -> C type support capsule"},
-  {"serialize", serialize, METH_VARARGS,
-    "serialize(message, type_support, create, destroy, convert_from_py, convert_to_py) -> bytes"},
-  {"deserialize", deserialize, METH_VARARGS,
-    "deserialize(data, type_support, create, destroy, convert_from_py, convert_to_py) -> message"},
   {nullptr, nullptr, 0, nullptr},
 };
 
@@ -794,5 +951,11 @@ PyModuleDef module_definition = {
 
 PyMODINIT_FUNC PyInit__quorvel_s(void)
 {
-  return PyModule_Create(&module_definition);
+  PyObject * module = PyModule_Create(&module_definition);
+  PyObject * codec_type = module != nullptr ? PyType_FromSpec(&codec_spec) : nullptr;
+  if (codec_type == nullptr || PyModule_AddObjectRef(module, "Codec", codec_type) != 0) {
+    Py_CLEAR(module);
+  }
+  Py_XDECREF(codec_type);
+  return module;
 }
