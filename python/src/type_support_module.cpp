@@ -86,6 +86,10 @@ enum class Kind
 
 struct TypeInfo;
 
+// Every described message type's position in QV_PY_ALL_MESSAGES.
+#define QV_PY_TYPE_INDEX(P, S, T) type_index__ ## P ## __ ## S ## __ ## T,
+enum TypeIndex : size_t {QV_PY_ALL_MESSAGES(QV_PY_TYPE_INDEX) type_count};
+
 // One member of a C record.
 struct Member
 {
@@ -99,6 +103,7 @@ struct Member
 // One message type: its name, its C record's size and functions, its members.
 struct TypeInfo
 {
+  size_t index;  // TypeIndex
   const char * package;
   const char * subfolder;
   const char * name;
@@ -146,7 +151,7 @@ QV_PY_ALL_MESSAGES(QV_PY_DECLARE_INFO)
     using Sequence = QV_PY_RECORD(P, S, T ## __Sequence); \
     static const Member members[] = {QV_MEMBERS_WITH(P, S, T, QV_PY_ROW, Record)}; \
     static const TypeInfo info = { \
-      #P, #S, #T, sizeof(Record), members, std::size(members), \
+      type_index__ ## P ## __ ## S ## __ ## T, #P, #S, #T, sizeof(Record), members, std::size(members), \
       []() -> void * {return QV_PY_RECORD(P, S, T ## __create)();}, \
       [](void * record) {QV_PY_RECORD(P, S, T ## __destroy)(static_cast<Record *>(record));}, \
       [](void * sequence, size_t size) { \
@@ -161,6 +166,26 @@ QV_PY_ALL_MESSAGES(QV_PY_DECLARE_INFO)
     return info; \
   }
 QV_PY_ALL_MESSAGES(QV_PY_DEFINE_INFO)
+
+// What a codec (below) lends the conversions it makes, per type of this
+// module by TypeInfo::index: the members' names as interned strings, so that
+// a field is looked up without making a string, and the Python classes
+// found so far. The conversions rclpy calls run without one.
+struct Context
+{
+  PyObject * names;  // a tuple of tuples of interned names
+  PyObject * classes;  // a list of classes, None where none is found yet
+};
+
+// The value of the type's member i in message, or null with an exception set.
+PyObject * field_value(
+  PyObject * message, const TypeInfo & type, size_t i, const Context * context)
+{
+  if (context == nullptr) {
+    return PyObject_GetAttrString(message, type.members[i].name);
+  }
+  return PyObject_GetAttr(message, PyTuple_GET_ITEM(PyTuple_GET_ITEM(context->names, type.index), i));
+}
 
 // --- Python to C -------------------------------------------------------
 
@@ -217,8 +242,16 @@ private:
   std::vector<Block> blocks_;
 };
 
+// A conversion for serialization: its context and the float blocks that the
+// record may point into instead of copies.
+struct Conversion
+{
+  const Context * context;
+  BorrowedBlocks * borrowed;
+};
+
 bool record_from_py(
-  const TypeInfo & type, PyObject * message, void * record, BorrowedBlocks * borrowed);
+  const TypeInfo & type, PyObject * message, void * record, const Conversion * conversion);
 
 template<typename Integer>
 bool integer_from_py(PyObject * value, void * destination)
@@ -293,7 +326,8 @@ bool is_float32_format(const Py_buffer & view)
 // A float32[] from any C-contiguous buffer of float32 (array('f'), numpy):
 // borrowed where the record is only serialized and the floats are aligned,
 // else copied as one block.
-bool float32_sequence_from_py(PyObject * value, void * destination, BorrowedBlocks * borrowed)
+bool float32_sequence_from_py(
+  PyObject * value, void * destination, const Conversion * conversion)
 {
   Py_buffer view;
   if (PyObject_GetBuffer(value, &view, PyBUF_FORMAT | PyBUF_C_CONTIGUOUS) != 0) {
@@ -305,9 +339,9 @@ bool float32_sequence_from_py(PyObject * value, void * destination, BorrowedBloc
   if (!is_float32_format(view)) {
     PyErr_Format(PyExc_TypeError, "a float32[] field holds a buffer of format '%s'",
       view.format != nullptr ? view.format : "B");
-  } else if (borrowed != nullptr && aligned && view.len != 0) {
+  } else if (conversion != nullptr && aligned && view.len != 0) {
     rosidl_runtime_c__float__Sequence__fini(sequence);
-    return borrowed->lend(view, sequence);
+    return conversion->borrowed->lend(view, sequence);
   } else {
     const size_t count = static_cast<size_t>(view.len) / sizeof(float);
     rosidl_runtime_c__float__Sequence__fini(sequence);
@@ -324,8 +358,39 @@ bool float32_sequence_from_py(PyObject * value, void * destination, BorrowedBloc
   return done;
 }
 
+// Whether value is a list or tuple of size ints in [0, 255], then copied
+// into destination; false (and no exception) for anything else.
+bool octets_from_int_list(PyObject * value, size_t size, void * destination)
+{
+  if (!PyList_CheckExact(value) && !PyTuple_CheckExact(value)) {
+    return false;
+  }
+  PyObject ** items = PySequence_Fast_ITEMS(value);
+  if (static_cast<size_t>(PySequence_Fast_GET_SIZE(value)) != size) {
+    return false;
+  }
+  auto octets = static_cast<uint8_t *>(destination);
+  for (size_t i = 0; i < size; ++i) {
+    if (!PyLong_CheckExact(items[i])) {
+      return false;
+    }
+    const long octet = PyLong_AsLong(items[i]);
+    if (octet < 0 || octet > 255) {  // -1 also for an overflow, whose error is dropped
+      PyErr_Clear();
+      return false;
+    }
+    octets[i] = static_cast<uint8_t>(octet);
+  }
+  return true;
+}
+
 bool octets_from_py(PyObject * value, size_t size, void * destination)
 {
+  // The common list of ints is read in place; everything else, and every
+  // refusal, goes through bytes(), whose checks and messages callers know.
+  if (octets_from_int_list(value, size, destination)) {
+    return true;
+  }
   PyObject * octets = PyBytes_FromObject(value);  // checks each item is in [0, 255]
   if (octets == nullptr) {
     return false;
@@ -342,7 +407,7 @@ bool octets_from_py(PyObject * value, size_t size, void * destination)
 }
 
 bool message_sequence_from_py(
-  const TypeInfo & element, PyObject * value, void * destination, BorrowedBlocks * borrowed)
+  const TypeInfo & element, PyObject * value, void * destination, const Conversion * conversion)
 {
   PyObject * items = PySequence_Fast(value, "a message sequence field holds no sequence");
   if (items == nullptr) {
@@ -357,14 +422,14 @@ bool message_sequence_from_py(
   auto data = static_cast<char *>(static_cast<AnySequence *>(destination)->data);
   for (Py_ssize_t i = 0; done && i < count; ++i) {
     done = record_from_py(element, PySequence_Fast_GET_ITEM(items, i),
-        data + static_cast<size_t>(i) * element.record_size, borrowed);
+        data + static_cast<size_t>(i) * element.record_size, conversion);
   }
   Py_DECREF(items);
   return done;
 }
 
 bool member_from_py(
-  const Member & member, PyObject * value, void * destination, BorrowedBlocks * borrowed)
+  const Member & member, PyObject * value, void * destination, const Conversion * conversion)
 {
   switch (member.kind) {
     case Kind::BOOL:
@@ -380,29 +445,30 @@ bool member_from_py(
     case Kind::UINT32: return integer_from_py<uint32_t>(value, destination);
     case Kind::FLOAT32: return float32_from_py(value, destination);
     case Kind::STRING: return string_from_py(value, destination);
-    case Kind::FLOAT32_SEQUENCE: return float32_sequence_from_py(value, destination, borrowed);
+    case Kind::FLOAT32_SEQUENCE: return float32_sequence_from_py(value, destination, conversion);
     case Kind::UINT8_ARRAY: return octets_from_py(value, member.array_size, destination);
-    case Kind::MESSAGE: return record_from_py(member.nested(), value, destination, borrowed);
+    case Kind::MESSAGE: return record_from_py(member.nested(), value, destination, conversion);
     case Kind::MESSAGE_SEQUENCE:
-      return message_sequence_from_py(member.nested(), value, destination, borrowed);
+      return message_sequence_from_py(member.nested(), value, destination, conversion);
   }
   PyErr_SetString(PyExc_SystemError, "unknown member kind");
   return false;
 }
 
-// Fills record from message's fields; borrowed, where not null, takes the
-// float blocks that the record may point into instead of copying them.
+// Fills record from message's fields (conversion is null in the
+// conversions rclpy calls).
 bool record_from_py(
-  const TypeInfo & type, PyObject * message, void * record, BorrowedBlocks * borrowed)
+  const TypeInfo & type, PyObject * message, void * record, const Conversion * conversion)
 {
   for (size_t i = 0; i < type.member_count; ++i) {
     const Member & member = type.members[i];
-    PyObject * value = PyObject_GetAttrString(message, member.name);
+    PyObject * value =
+      field_value(message, type, i, conversion != nullptr ? conversion->context : nullptr);
     if (value == nullptr) {
       return false;
     }
     const bool done =
-      member_from_py(member, value, static_cast<char *>(record) + member.offset, borrowed);
+      member_from_py(member, value, static_cast<char *>(record) + member.offset, conversion);
     Py_DECREF(value);
     if (!done) {
       return false;
@@ -413,7 +479,7 @@ bool record_from_py(
 
 // --- C to Python -------------------------------------------------------
 
-PyObject * record_to_py(const TypeInfo & type, const void * record);
+PyObject * record_to_py(const TypeInfo & type, const void * record, const Context * context);
 
 // The module named module_name: the one in sys.modules (a dictionary
 // look-up, as this runs for every record made), else imported.
@@ -481,13 +547,14 @@ PyObject * float32_sequence_to_py(const void * source)
   return array;
 }
 
-PyObject * message_sequence_to_py(const TypeInfo & element, const void * source)
+PyObject * message_sequence_to_py(
+  const TypeInfo & element, const void * source, const Context * context)
 {
   auto sequence = static_cast<const AnySequence *>(source);
   PyObject * list = PyList_New(static_cast<Py_ssize_t>(sequence->size));
   for (size_t i = 0; list != nullptr && i < sequence->size; ++i) {
     PyObject * item = record_to_py(element,
-        static_cast<const char *>(sequence->data) + i * element.record_size);
+        static_cast<const char *>(sequence->data) + i * element.record_size, context);
     if (item == nullptr) {
       Py_CLEAR(list);
     } else {
@@ -497,7 +564,7 @@ PyObject * message_sequence_to_py(const TypeInfo & element, const void * source)
   return list;
 }
 
-PyObject * member_to_py(const Member & member, const void * source)
+PyObject * member_to_py(const Member & member, const void * source, const Context * context)
 {
   switch (member.kind) {
     case Kind::BOOL: return PyBool_FromLong(*static_cast<const bool *>(source));
@@ -515,30 +582,84 @@ PyObject * member_to_py(const Member & member, const void * source)
     case Kind::UINT8_ARRAY:
       return PyBytes_FromStringAndSize(static_cast<const char *>(source),
                static_cast<Py_ssize_t>(member.array_size));
-    case Kind::MESSAGE: return record_to_py(member.nested(), source);
-    case Kind::MESSAGE_SEQUENCE: return message_sequence_to_py(member.nested(), source);
+    case Kind::MESSAGE: return record_to_py(member.nested(), source, context);
+    case Kind::MESSAGE_SEQUENCE: return message_sequence_to_py(member.nested(), source, context);
   }
   PyErr_SetString(PyExc_SystemError, "unknown member kind");
   return nullptr;
 }
 
-// A new message of the type's class, each field set through its checked
-// property (as the class's users would).
-PyObject * record_to_py(const TypeInfo & type, const void * record)
+// The class of the type (a new reference), from the context where it has
+// been found before.
+PyObject * class_of(const TypeInfo & type, const Context * context)
 {
+  if (context == nullptr) {
+    return python_class(type);
+  }
+  PyObject * known = PyList_GET_ITEM(context->classes, type.index);
+  if (known != Py_None) {
+    Py_INCREF(known);
+    return known;
+  }
   PyObject * cls = python_class(type);
+  if (cls != nullptr) {
+    Py_INCREF(cls);
+    PyList_SetItem(context->classes, static_cast<Py_ssize_t>(type.index), cls);
+  }
+  return cls;
+}
+
+// The name of the type's member i (a new reference).
+PyObject * member_name(const TypeInfo & type, size_t i, const Context * context)
+{
+  if (context == nullptr) {
+    return PyUnicode_FromString(type.members[i].name);
+  }
+  PyObject * name = PyTuple_GET_ITEM(PyTuple_GET_ITEM(context->names, type.index), i);
+  Py_INCREF(name);
+  return name;
+}
+
+// Hands the value of the type's member i in record to the message being
+// made: into keywords (a dict), or else set on message.
+bool pass_member(const TypeInfo & type, size_t i, const void * record, const Context * context,
+  PyObject * keywords, PyObject * message)
+{
+  const Member & member = type.members[i];
+  PyObject * value = member_to_py(member, static_cast<const char *>(record) + member.offset, context);
+  PyObject * name = value != nullptr ? member_name(type, i, context) : nullptr;
+  const bool done = name != nullptr && (keywords != nullptr ?
+    PyDict_SetItem(keywords, name, value) : PyObject_SetAttr(message, name, value)) == 0;
+  Py_XDECREF(name);
+  Py_XDECREF(value);
+  return done;
+}
+
+// A new message of the type's class, made as its users would: the fields
+// are keyword arguments of the class, which checks them, but for the float
+// arrays, which are set afterwards (as a keyword, an array is copied).
+PyObject * record_to_py(const TypeInfo & type, const void * record, const Context * context)
+{
+  PyObject * cls = class_of(type, context);
   if (cls == nullptr) {
     return nullptr;
   }
-  PyObject * message = PyObject_CallNoArgs(cls);
+  PyObject * keywords = PyDict_New();
+  bool done = keywords != nullptr;
+  for (size_t i = 0; done && i < type.member_count; ++i) {
+    if (type.members[i].kind != Kind::FLOAT32_SEQUENCE) {
+      done = pass_member(type, i, record, context, keywords, nullptr);
+    }
+  }
+  PyObject * message = done ? PyObject_VectorcallDict(cls, nullptr, 0, keywords) : nullptr;
+  Py_XDECREF(keywords);
   Py_DECREF(cls);
   for (size_t i = 0; message != nullptr && i < type.member_count; ++i) {
-    const Member & member = type.members[i];
-    PyObject * value = member_to_py(member, static_cast<const char *>(record) + member.offset);
-    if (value == nullptr || PyObject_SetAttrString(message, member.name, value) != 0) {
+    if (type.members[i].kind == Kind::FLOAT32_SEQUENCE &&
+      !pass_member(type, i, record, context, nullptr, message))
+    {
       Py_CLEAR(message);
     }
-    Py_XDECREF(value);
   }
   return message;
 }
@@ -554,7 +675,7 @@ bool convert_from_py(PyObject * message, void * record)
 template<const TypeInfo & (*Info)()>
 PyObject * convert_to_py(void * record)
 {
-  return record_to_py(Info(), record);
+  return record_to_py(Info(), record, nullptr);
 }
 
 struct MessageEntry
@@ -701,12 +822,12 @@ const message_type_support_callbacks_t * fastrtps_callbacks(const rosidl_message
   return static_cast<const message_type_support_callbacks_t *>(concrete->data);
 }
 
-// This module's table of the type whose convert_from_py is from_py, or null
-// for another module's type.
-const TypeInfo * own_type(bool (*from_py)(PyObject *, void *))
+// This module's table of the type whose conversions these are, or null for
+// another module's type.
+const TypeInfo * own_type(bool (*from_py)(PyObject *, void *), PyObject * (*to_py)(void *))
 {
   for (const MessageEntry & entry : message_entries) {
-    if (entry.from_py == from_py) {
+    if (entry.from_py == from_py && entry.to_py == to_py) {
       return &entry.info();
     }
   }
@@ -730,7 +851,7 @@ bool read_functions(PyObject * const capsules[5], MessageFunctions & functions)
   functions.from_py = reinterpret_cast<bool (*)(PyObject *, void *)>(pointers[3]);
   functions.to_py = reinterpret_cast<PyObject * (*)(void *)>(pointers[4]);
   functions.callbacks = fastrtps_callbacks(functions.type_support);
-  functions.own_type = own_type(functions.from_py);
+  functions.own_type = own_type(functions.from_py, functions.to_py);
   return functions.callbacks != nullptr;
 }
 
@@ -787,25 +908,28 @@ PyObject * record_octets(const MessageFunctions & functions, const void * record
   return octets;
 }
 
-// The octets of message. A type of this module is converted with its
-// float blocks borrowed (the record only lives for the write); another
-// module's through its own convert_from_py.
-PyObject * serialize_with(const MessageFunctions & functions, PyObject * message)
+// The octets of message. A type of this module is converted with the
+// context and its float blocks borrowed (the record only lives for the
+// write); another module's through its own convert_from_py.
+PyObject * serialize_with(
+  const MessageFunctions & functions, const Context & context, PyObject * message)
 {
   Record record(functions);
   if (record.get() == nullptr) {
     return PyErr_NoMemory();
   }
   BorrowedBlocks borrowed;  // declared after the record: detached before it is destroyed
+  const Conversion conversion{&context, &borrowed};
   const bool converted = functions.own_type != nullptr ?
-    record_from_py(*functions.own_type, message, record.get(), &borrowed) :
+    record_from_py(*functions.own_type, message, record.get(), &conversion) :
     functions.from_py(message, record.get());
   return converted ? record_octets(functions, record.get()) : nullptr;
 }
 
 // A new message read from data (a bytes-like object: the encapsulation
 // header, CDR in either byte order, and the body).
-PyObject * deserialize_with(const MessageFunctions & functions, PyObject * data)
+PyObject * deserialize_with(
+  const MessageFunctions & functions, const Context & context, PyObject * data)
 {
   // Fast-CDR reads from a writable block: a bytes object's own (it is
   // never written to), else a copy, which also keeps a mutable object
@@ -847,7 +971,9 @@ PyObject * deserialize_with(const MessageFunctions & functions, PyObject * data)
         if (!functions.callbacks->cdr_deserialize(cdr, record.get())) {
           PyErr_SetString(PyExc_ValueError, "the data is not a valid encoding of the message");
         } else {
-          message = functions.to_py(record.get());
+          message = functions.own_type != nullptr ?
+            record_to_py(*functions.own_type, record.get(), &context) :
+            functions.to_py(record.get());
         }
       }
     } catch (const eprosima::fastcdr::exception::Exception & error) {
@@ -868,7 +994,43 @@ struct Codec
 {
   PyObject_HEAD
   MessageFunctions functions;
+  Context context;
 };
+
+// The context's tuple of every type's member names, interned.
+PyObject * interned_member_names()
+{
+  PyObject * names = PyTuple_New(type_count);
+  for (size_t t = 0; names != nullptr && t < type_count; ++t) {
+    const TypeInfo & type = message_entries[t].info();
+    PyObject * members = PyTuple_New(static_cast<Py_ssize_t>(type.member_count));
+    for (size_t i = 0; members != nullptr && i < type.member_count; ++i) {
+      PyObject * name = PyUnicode_InternFromString(type.members[i].name);
+      if (name == nullptr) {
+        Py_CLEAR(members);
+      } else {
+        PyTuple_SET_ITEM(members, static_cast<Py_ssize_t>(i), name);
+      }
+    }
+    if (members == nullptr) {
+      Py_CLEAR(names);
+    } else {
+      PyTuple_SET_ITEM(names, static_cast<Py_ssize_t>(t), members);
+    }
+  }
+  return names;
+}
+
+// The context's list of classes, none found yet.
+PyObject * no_classes()
+{
+  PyObject * classes = PyList_New(type_count);
+  for (size_t t = 0; classes != nullptr && t < type_count; ++t) {
+    Py_INCREF(Py_None);
+    PyList_SET_ITEM(classes, static_cast<Py_ssize_t>(t), Py_None);
+  }
+  return classes;
+}
 
 PyObject * codec_new(PyTypeObject * type, PyObject * arguments, PyObject * keywords)
 {
@@ -887,14 +1049,23 @@ PyObject * codec_new(PyTypeObject * type, PyObject * arguments, PyObject * keywo
     return nullptr;
   }
   auto codec = reinterpret_cast<Codec *>(type->tp_alloc(type, 0));
-  if (codec != nullptr) {
-    codec->functions = functions;
+  if (codec == nullptr) {
+    return nullptr;
+  }
+  codec->functions = functions;
+  codec->context.names = interned_member_names();
+  codec->context.classes = no_classes();
+  if (codec->context.names == nullptr || codec->context.classes == nullptr) {
+    Py_CLEAR(codec);
   }
   return reinterpret_cast<PyObject *>(codec);
 }
 
 void codec_dealloc(PyObject * self)
 {
+  auto codec = reinterpret_cast<Codec *>(self);
+  Py_XDECREF(codec->context.names);
+  Py_XDECREF(codec->context.classes);
   PyTypeObject * type = Py_TYPE(self);
   type->tp_free(self);
   Py_DECREF(type);
@@ -902,12 +1073,14 @@ void codec_dealloc(PyObject * self)
 
 PyObject * codec_serialize(PyObject * self, PyObject * message)
 {
-  return serialize_with(reinterpret_cast<Codec *>(self)->functions, message);
+  auto codec = reinterpret_cast<Codec *>(self);
+  return serialize_with(codec->functions, codec->context, message);
 }
 
 PyObject * codec_deserialize(PyObject * self, PyObject * data)
 {
-  return deserialize_with(reinterpret_cast<Codec *>(self)->functions, data);
+  auto codec = reinterpret_cast<Codec *>(self);
+  return deserialize_with(codec->functions, codec->context, data);
 }
 
 PyMethodDef codec_methods[] = {
