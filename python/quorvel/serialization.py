@@ -28,19 +28,25 @@ def _functions(msg_type):
     return capsules
 
 
-def _codec(msg_type):
-    codec = _codecs.get(msg_type)
-    if codec is None:
-        codec = _codecs[msg_type] = _quorvel_s.Codec(*_functions(msg_type))
+def _new_codec(msg_type):
+    codec = _codecs[msg_type] = _quorvel_s.Codec(*_functions(msg_type))
     return codec
 
 
 def serialize_message(message):
     """The octets of message: 00 01 00 00 (little-endian CDR) and the body."""
-    return _codec(type(message)).serialize(message)
+    try:
+        codec = _codecs[type(message)]
+    except KeyError:
+        codec = _new_codec(type(message))
+    return codec.serialize(message)
 
 
 def deserialize_message(serialized_message, message_type):
     """A new message_type read from serialized_message (bytes-like; either
     CDR byte order). Malformed or truncated data raises ValueError."""
-    return _codec(message_type).deserialize(serialized_message)
+    try:
+        codec = _codecs[message_type]
+    except KeyError:
+        codec = _new_codec(message_type)
+    return codec.deserialize(serialized_message)
