@@ -112,6 +112,8 @@ struct TypeInfo
   size_t member_count;
   void * (*create)();
   void (*destroy)(void *);
+  bool (*init)(void *);  // in place, as create without the heap block
+  void (*fini)(void *);
   bool (*sequence_init)(void *, size_t);
   void (*sequence_fini)(void *);
   const rosidl_message_type_support_t * (*dispatch_handle)();
@@ -154,6 +156,8 @@ QV_PY_ALL_MESSAGES(QV_PY_DECLARE_INFO)
       type_index__ ## P ## __ ## S ## __ ## T, #P, #S, #T, sizeof(Record), members, std::size(members), \
       []() -> void * {return QV_PY_RECORD(P, S, T ## __create)();}, \
       [](void * record) {QV_PY_RECORD(P, S, T ## __destroy)(static_cast<Record *>(record));}, \
+      [](void * record) {return QV_PY_RECORD(P, S, T ## __init)(static_cast<Record *>(record));}, \
+      [](void * record) {QV_PY_RECORD(P, S, T ## __fini)(static_cast<Record *>(record));}, \
       [](void * sequence, size_t size) { \
         return QV_PY_RECORD(P, S, T ## __Sequence__init)(static_cast<Sequence *>(sequence), size); \
       }, \
@@ -855,20 +859,41 @@ bool read_functions(PyObject * const capsules[5], MessageFunctions & functions)
   return functions.callbacks != nullptr;
 }
 
-// A C record that is destroyed with the scope.
+// A C record that is destroyed with the scope; null where it could not be
+// made. A record of this module's types lives in the object itself where it
+// fits, sparing the heap call per message.
 class Record
 {
 public:
   explicit Record(const MessageFunctions & functions)
-  : record_(functions.create()), destroy_(functions.destroy) {}
-  ~Record() {if (record_ != nullptr) {destroy_(record_);}}
+  {
+    const TypeInfo * type = functions.own_type;
+    if (type != nullptr && type->record_size <= sizeof(storage_)) {
+      fini_ = type->fini;
+      record_ = type->init(storage_) ? storage_ : nullptr;
+    } else {
+      destroy_ = functions.destroy;
+      record_ = functions.create();
+    }
+  }
+  ~Record()
+  {
+    if (record_ == nullptr) {
+    } else if (fini_ != nullptr) {
+      fini_(record_);
+    } else {
+      destroy_(record_);
+    }
+  }
   Record(const Record &) = delete;
   Record & operator=(const Record &) = delete;
   void * get() const {return record_;}
 
 private:
-  void * record_;
-  void (*destroy_)(void *);
+  alignas(std::max_align_t) unsigned char storage_[256];
+  void * record_ = nullptr;
+  void (*fini_)(void *) = nullptr;  // for a record in storage_
+  void (*destroy_)(void *) = nullptr;  // for a record of create()
 };
 
 constexpr size_t kEncapsulationSize = 4;
