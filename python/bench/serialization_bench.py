@@ -197,6 +197,10 @@ def overhead_cases():
     codec = _quorvel_s.Codec(*capsules)
     check_same('extension octets', codec.serialize(message), serialize_message(message))
     return [
+        # What both the struct encoder and the conversion pay: the four
+        # field reads through the classes' properties.
+        Case('reads/4 fields/FeedbackMessage', 24,
+             lambda: (message.goal_id.uuid, message.feedback.run_stage)),
         Case('extension/serialize/FeedbackMessage', 24, lambda: codec.serialize(message)),
         Case('overhead/serialize_message/FeedbackMessage', 24,
              lambda: serialize_message(message), 'extension/serialize/FeedbackMessage'),
