@@ -172,23 +172,70 @@ QV_PY_ALL_MESSAGES(QV_PY_DECLARE_INFO)
 QV_PY_ALL_MESSAGES(QV_PY_DEFINE_INFO)
 
 // What a codec (below) lends the conversions it makes, per type of this
-// module by TypeInfo::index: the members' names as interned strings, so that
-// a field is looked up without making a string, and the Python classes
-// found so far. The conversions rclpy calls run without one.
+// module by TypeInfo::index: the members' names and their slots' names as
+// interned strings, so that a field is looked up without making a string,
+// and the Python classes found so far. The conversions rclpy calls run
+// without one.
 struct Context
 {
-  PyObject * names;  // a tuple of tuples of interned names
+  PyObject * names;  // a tuple of tuples of interned names: x
+  PyObject * slot_names;  // the same for the slots: _x
   PyObject * classes;  // a list of classes, None where none is found yet
+  PyObject * slotted;  // a list: the class if quorvel._classes made it, else False; None: not known yet
 };
 
-// The value of the type's member i in message, or null with an exception set.
-PyObject * field_value(
-  PyObject * message, const TypeInfo & type, size_t i, const Context * context)
+PyObject * imported_module(PyObject * module_name);
+PyObject * python_class(const TypeInfo & type);
+
+// The type's class if quorvel._classes made it, else False (a new
+// reference; no exception is left set).
+PyObject * class_made_here(const TypeInfo & type)
+{
+  PyObject * cls = python_class(type);
+  PyObject * module_name = PyUnicode_FromString("quorvel._classes");
+  PyObject * module = module_name != nullptr ? imported_module(module_name) : nullptr;
+  PyObject * base = module != nullptr ? PyObject_GetAttrString(module, "MessageMetaclass") : nullptr;
+  const bool made_here = cls != nullptr && base != nullptr && PyObject_IsInstance(cls, base) == 1;
+  PyErr_Clear();
+  Py_XDECREF(module_name);
+  Py_XDECREF(module);
+  Py_XDECREF(base);
+  if (!made_here) {
+    Py_XDECREF(cls);
+    Py_INCREF(Py_False);
+    return Py_False;
+  }
+  return cls;
+}
+
+// Whether message is exactly of a class that quorvel._classes made, whose
+// property of each field x only reads the slot _x: the slot is then read
+// without the call through the property. A subclass's fields are read by
+// their names, in case it has properties of its own.
+bool fields_in_slots(PyObject * message, const TypeInfo & type, const Context * context)
+{
+  if (context == nullptr) {
+    return false;
+  }
+  const auto index = static_cast<Py_ssize_t>(type.index);
+  PyObject * slotted = PyList_GET_ITEM(context->slotted, index);
+  if (slotted == Py_None) {
+    slotted = class_made_here(type);
+    PyList_SetItem(context->slotted, index, slotted);
+  }
+  return reinterpret_cast<PyObject *>(Py_TYPE(message)) == slotted;
+}
+
+// The value of the type's member i in message, or null with an exception
+// set; from_slots as fields_in_slots says.
+PyObject * field_value(PyObject * message, const TypeInfo & type, size_t i,
+  const Context * context, bool from_slots)
 {
   if (context == nullptr) {
     return PyObject_GetAttrString(message, type.members[i].name);
   }
-  return PyObject_GetAttr(message, PyTuple_GET_ITEM(PyTuple_GET_ITEM(context->names, type.index), i));
+  PyObject * names = from_slots ? context->slot_names : context->names;
+  return PyObject_GetAttr(message, PyTuple_GET_ITEM(PyTuple_GET_ITEM(names, type.index), i));
 }
 
 // --- Python to C -------------------------------------------------------
@@ -464,10 +511,11 @@ bool member_from_py(
 bool record_from_py(
   const TypeInfo & type, PyObject * message, void * record, const Conversion * conversion)
 {
+  const Context * context = conversion != nullptr ? conversion->context : nullptr;
+  const bool from_slots = fields_in_slots(message, type, context);
   for (size_t i = 0; i < type.member_count; ++i) {
     const Member & member = type.members[i];
-    PyObject * value =
-      field_value(message, type, i, conversion != nullptr ? conversion->context : nullptr);
+    PyObject * value = field_value(message, type, i, context, from_slots);
     if (value == nullptr) {
       return false;
     }
@@ -1022,15 +1070,19 @@ struct Codec
   Context context;
 };
 
-// The context's tuple of every type's member names, interned.
-PyObject * interned_member_names()
+// The context's tuple of every type's member names, interned, each after
+// the prefix.
+PyObject * interned_member_names(const char * prefix)
 {
   PyObject * names = PyTuple_New(type_count);
   for (size_t t = 0; names != nullptr && t < type_count; ++t) {
     const TypeInfo & type = message_entries[t].info();
     PyObject * members = PyTuple_New(static_cast<Py_ssize_t>(type.member_count));
     for (size_t i = 0; members != nullptr && i < type.member_count; ++i) {
-      PyObject * name = PyUnicode_InternFromString(type.members[i].name);
+      PyObject * name = PyUnicode_FromFormat("%s%s", prefix, type.members[i].name);
+      if (name != nullptr) {
+        PyUnicode_InternInPlace(&name);
+      }
       if (name == nullptr) {
         Py_CLEAR(members);
       } else {
@@ -1046,7 +1098,7 @@ PyObject * interned_member_names()
   return names;
 }
 
-// The context's list of classes, none found yet.
+// A list for the context's classes, none found yet.
 PyObject * no_classes()
 {
   PyObject * classes = PyList_New(type_count);
@@ -1078,9 +1130,13 @@ PyObject * codec_new(PyTypeObject * type, PyObject * arguments, PyObject * keywo
     return nullptr;
   }
   codec->functions = functions;
-  codec->context.names = interned_member_names();
+  codec->context.names = interned_member_names("");
+  codec->context.slot_names = interned_member_names("_");
   codec->context.classes = no_classes();
-  if (codec->context.names == nullptr || codec->context.classes == nullptr) {
+  codec->context.slotted = no_classes();
+  if (codec->context.names == nullptr || codec->context.slot_names == nullptr ||
+    codec->context.classes == nullptr || codec->context.slotted == nullptr)
+  {
     Py_CLEAR(codec);
   }
   return reinterpret_cast<PyObject *>(codec);
@@ -1090,7 +1146,9 @@ void codec_dealloc(PyObject * self)
 {
   auto codec = reinterpret_cast<Codec *>(self);
   Py_XDECREF(codec->context.names);
+  Py_XDECREF(codec->context.slot_names);
   Py_XDECREF(codec->context.classes);
+  Py_XDECREF(codec->context.slotted);
   PyTypeObject * type = Py_TYPE(self);
   type->tp_free(self);
   Py_DECREF(type);

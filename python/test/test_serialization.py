@@ -220,6 +220,25 @@ def test_a_serialized_float_array_is_left_unchanged_and_free():
     assert serialize_message(goal).endswith(b'\x03\x00\x00\x00' + floats.tobytes())
 
 
+class DoubledStage(Feedback):
+    """A subclass whose field reads go through a property of its own."""
+
+    __slots__ = ()
+
+    @property
+    def run_stage(self):
+        return 2 * self._run_stage
+
+
+@pytest.mark.parametrize('message, body', [
+    (DoubledStage(run_stage=3), b'\x06\x00\x00\x00'),
+    (FeedbackMessage(goal_id=uuid_from(0), feedback=DoubledStage(run_stage=3)),
+     bytes(range(16)) + b'\x06\x00\x00\x00'),
+], ids=['alone', 'nested'])
+def test_fields_of_a_subclass_are_read_through_its_properties(message, body):
+    assert serialize_message(message) == LITTLE_ENDIAN_HEADER + body
+
+
 def test_nested_standin_types_serialize_alone():
     assert serialize_message(uuid_from(1)) == LITTLE_ENDIAN_HEADER + bytes(range(1, 17))
     time = Time(sec=1, nanosec=2)
