@@ -234,8 +234,8 @@ def measure(cases, rounds, min_time):
 
 
 def c_serialize_time(results_path):
-    """The median time (s) of C/serialize/FeedbackMessage in the C++
-    benchmarks' JSON results, or None."""
+    """The median CPU time (s) of C/serialize/FeedbackMessage in the C++
+    benchmarks' JSON results (the time their table shows), or None."""
     try:
         with open(results_path) as results:
             benchmarks = json.load(results)['benchmarks']
@@ -245,7 +245,7 @@ def c_serialize_time(results_path):
     for entry in benchmarks:
         if entry.get('run_name') == 'C/serialize/FeedbackMessage' and \
                 entry.get('aggregate_name', 'median') == 'median':
-            return entry['real_time'] * scale[entry.get('time_unit', 'ns')]
+            return entry['cpu_time'] * scale[entry.get('time_unit', 'ns')]
     return None
 
 
@@ -278,7 +278,7 @@ def report(cases, c_serialize):
                  'which the wrapper in quorvel.serialization %s' % (
                      format_time(overhead), format_time(overhead - extension)))
     if c_serialize is not None:
-        lines.append('and the C serialize alone %s (C++ benchmarks), so the Python layers '
+        lines.append('and the C serialize alone %s (CPU time, C++ benchmarks), so the Python layers '
                      'cost %s per message.' % (format_time(c_serialize),
                                                format_time(overhead - c_serialize)))
     return '\n'.join(lines)
