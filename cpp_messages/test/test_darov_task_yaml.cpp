@@ -28,27 +28,9 @@
 #include "quorvel/action/darov_task.hpp"
 #include "qv_test/record_builders.hpp"
 #include "qv_test/types.hpp"
+#include "qv_test/wire_types.hpp"
 #include "qv_test/values.hpp"
 #include "unique_identifier_msgs/msg/uuid.hpp"
-
-// action_msgs' records are walked by their member lists too, as the test
-// support walks the package's own and UUID and Time.
-namespace qv_test
-{
-#define QV_TEST_VISIT_ACTION_MSGS_MEMBER(NAME, KIND, ARGUMENTS) visit(#NAME, records.NAME ...);
-#define QV_TEST_ACTION_MSGS_RECORD(PACKAGE, SUBFOLDER, TYPE) \
-  template<> \
-  struct IsRecord<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>: std::true_type {}; \
-  template<class Visit, class ... Records> \
-  void members_of( \
-    Tag<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>, Visit && visit, Records & ... records) \
-  { \
-    QV_MEMBERS(PACKAGE, SUBFOLDER, TYPE, QV_TEST_VISIT_ACTION_MSGS_MEMBER) \
-  }
-QV_ACTION_MSGS_MESSAGES(QV_TEST_ACTION_MSGS_RECORD)
-#undef QV_TEST_ACTION_MSGS_RECORD
-#undef QV_TEST_VISIT_ACTION_MSGS_MEMBER
-}  // namespace qv_test
 
 namespace
 {

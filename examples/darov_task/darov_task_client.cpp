@@ -115,8 +115,8 @@ class Client
 public:
   explicit Client(const Settings & settings)
   : settings_(settings),
-    dds_(quorvel_examples::create_local_participant(
-        settings.endpoint.domain_id, "darov_task_client"),
+    dds_(quorvel_examples::create_participant(
+        settings.endpoint.domain_id, "darov_task_client", settings.endpoint.network),
       settings.endpoint.action, darov_task::cpp_action_types())
   {
   }
@@ -147,7 +147,8 @@ private:
   {
     say(kWho, "looking for a DarovTask server: action '" + settings_.endpoint.action +
       "', domain " + std::to_string(settings_.endpoint.domain_id) +
-      " (Fast DDS over UDP on 127.0.0.1; messages in C++ records, FastRTPS C++ type support)");
+      " (Fast DDS over " + quorvel_examples::network_description(settings_.endpoint.network) +
+      "; messages in C++ records, FastRTPS C++ type support)");
     if (!dds_.wait_for_server(darov_task::deadline_after(settings_.timeout_s))) {
       complain(kWho, "no DarovTask server for action '" + settings_.endpoint.action +
         "' on domain " + std::to_string(settings_.endpoint.domain_id) + " within " +

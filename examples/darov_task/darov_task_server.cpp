@@ -204,8 +204,8 @@ class Server
 public:
   explicit Server(const Settings & settings)
   : settings_(settings),
-    dds_(quorvel_examples::create_local_participant(
-        settings.endpoint.domain_id, "darov_task_server"),
+    dds_(quorvel_examples::create_participant(
+        settings.endpoint.domain_id, "darov_task_server", settings.endpoint.network),
       settings.endpoint.action, c_action_types())
   {
   }
@@ -214,7 +214,8 @@ public:
   {
     say(kWho, "serving action '" + settings_.endpoint.action + "' on domain " +
       std::to_string(settings_.endpoint.domain_id) +
-      " (Fast DDS over UDP on 127.0.0.1; messages in C records, FastRTPS C type support)");
+      " (Fast DDS over " + quorvel_examples::network_description(settings_.endpoint.network) +
+      "; messages in C records, FastRTPS C type support)");
     publish_status();  // an empty list: late clients see the server's state
     last_activity_ = Clock::now();
     while (!finished()) {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include "quorvel_examples/action_topics.hpp"
 
@@ -107,10 +108,44 @@ std::vector<Option> endpoint_options(Endpoint & endpoint)
       endpoint.action = text;
       return true;
     };
-  return {
+  std::vector<Option> options{
     unsigned_option("domain-id", "the DDS domain", endpoint.domain_id,
       quorvel_examples::kMaxDomainId),
     action};
+  for (Option & option : network_options(endpoint.network)) {
+    options.push_back(std::move(option));
+  }
+  return options;
+}
+
+std::vector<Option> network_options(quorvel_examples::NetworkSettings & network)
+{
+  return {
+    Option{"network", "loopback|udp|default",
+      "loopback: 127.0.0.1 only (the default); udp: the --interface with unicast to each "
+      "--peer, no multicast; default: Fast DDS's multicast discovery on every interface",
+      [&network](const std::string & text) {
+        return quorvel_examples::parse_network_mode(text, network.mode);
+      }},
+    Option{"interface", "NAME|ADDRESS",
+      "with --network udp: the interface to use, by name (eth0) or IPv4 address",
+      [&network](const std::string & text) {
+        if (text.empty()) {
+          return false;
+        }
+        network.interface = text;
+        return true;
+      }},
+    Option{"peer", "ADDRESS",
+      "with --network udp: the IPv4 address of a host to find the other side on (repeatable); "
+      "a side without peers waits to be found",
+      [&network](const std::string & text) {
+        if (!quorvel_examples::is_unicast_ipv4(text)) {
+          return false;
+        }
+        network.peers.push_back(text);
+        return true;
+      }}};
 }
 
 void parse_command_line(

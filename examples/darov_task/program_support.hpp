@@ -56,8 +56,11 @@ struct Endpoint
 {
   uint32_t domain_id = 0;
   std::string action = "darov_task";
+  quorvel_examples::NetworkSettings network;
 };
 std::vector<Option> endpoint_options(Endpoint & endpoint);
+// --network, --interface and --peer, which endpoint_options includes.
+std::vector<Option> network_options(quorvel_examples::NetworkSettings & network);
 
 // Applies argv to the options. --help prints the usage and exits 0; an
 // unknown option, a missing or bad value prints why and the usage to the

@@ -40,8 +40,8 @@ void expect_null_record_refused()
 
 TEST(Refusals, NullRecord)
 {
-  for (size_t type = 0; type < kTypeCount; ++type) {
-    with_type(type, [](auto tag) {
+  for (size_t type = 0; type < kWireTypeCount; ++type) {
+    with_wire_type(type, [](auto tag) {
         expect_null_record_refused<typename CRecordOf<typename decltype(tag)::type>::type>();
       });
   }

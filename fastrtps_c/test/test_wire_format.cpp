@@ -13,7 +13,7 @@ namespace
 template<typename Record>
 class WireFormat : public ::testing::Test {};
 
-TYPED_TEST_SUITE(WireFormat, CRecords, TypeNames);
+TYPED_TEST_SUITE(WireFormat, WireCRecords, WireTypeNames);
 
 TYPED_TEST(WireFormat, KnownMessagesEncodeToTheirOctets)
 {

@@ -26,7 +26,7 @@ void decode_with_c(const Octets & bytes, typename CBinding<Cpp>::Record & record
 
 template<class Cpp>
 class CrossBinding : public ::testing::Test {};
-TYPED_TEST_SUITE(CrossBinding, CppRecords, TypeNames);
+TYPED_TEST_SUITE(CrossBinding, WireCppRecords, WireTypeNames);
 
 // The known encodings shared with the C binding's tests: the C++ binding
 // writes exactly those octets for the same values and reads them back.
@@ -40,8 +40,7 @@ TYPED_TEST(CrossBinding, KnownEncodings)
     c.build(built.record);
     const TypeParam message = copy_to_cpp<TypeParam>(built.record);
     EXPECT_EQ(to_hex(encode_cpp(message)), to_hex(c.octets));
-    EXPECT_EQ(quorvel::action::typesupport_fastrtps_cpp::get_serialized_size(message, 0),
-      c.octets.size());
+    EXPECT_EQ(CppRecordApi<TypeParam>::size(message, 0), c.octets.size());
     TypeParam decoded = changed(message);
     EXPECT_EQ(decode_cpp(c.octets, decoded), c.octets.size());
     EXPECT_EQ(leaves_of(decoded), leaves_of(message));
@@ -63,7 +62,7 @@ TYPED_TEST(CrossBinding, RandomMessagesAgreeAtEveryStartOffset)
       const Octets c_bytes = encode_c<TypeParam>(c_message.record, offset);
       ASSERT_EQ(to_hex(cpp_bytes), to_hex(c_bytes));
       EXPECT_EQ(CBinding<TypeParam>::size(c_message.record, offset),
-        quorvel::action::typesupport_fastrtps_cpp::get_serialized_size(message, offset));
+        CppRecordApi<TypeParam>::size(message, offset));
 
       // Each reads what the other wrote, into a record that held other values.
       TypeParam read_by_cpp = changed(message);

@@ -34,7 +34,7 @@ TEST(Wire, TextWithNulInsideTravelsUpToTheNul)
 
 template<class Record>
 class EveryType : public ::testing::Test {};
-TYPED_TEST_SUITE(EveryType, CppRecords, TypeNames);
+TYPED_TEST_SUITE(EveryType, WireCppRecords, WireTypeNames);
 
 TYPED_TEST(EveryType, SizeIsTheOctetsWrittenAndTheyReadBack)
 {
@@ -44,7 +44,7 @@ TYPED_TEST(EveryType, SizeIsTheOctetsWrittenAndTheyReadBack)
     for (size_t offset = 0; offset < 8; ++offset) {
       SCOPED_TRACE("round " + std::to_string(round) + ", offset " + std::to_string(offset));
       const Octets bytes = encode_cpp(message, offset);
-      EXPECT_EQ(ts::get_serialized_size(message, offset), bytes.size());
+      EXPECT_EQ(CppRecordApi<TypeParam>::size(message, offset), bytes.size());
       TypeParam decoded;
       EXPECT_EQ(decode_cpp(bytes, decoded, offset), bytes.size());
       EXPECT_TRUE(same_values(decoded, message));
@@ -59,9 +59,19 @@ TYPED_TEST(EveryType, StreamEndingAnywhereThrowsAndKeepsWhatWasRead)
 {
   std::mt19937 rng(7);
   TypeParam received = random_message<TypeParam>(rng);
+  // Sequences long enough to be cut inside.
+  RandomFill three_records(rng, RandomLimits{64, 3});
+  for_each_member([&three_records](auto & member) {
+      if constexpr (is_cpp_record_sequence<std::decay_t<decltype(member)>>) {
+        member.resize(3);
+        for (auto & element : member) {
+          three_records(element);
+        }
+      }
+    }, received);
   for_each_leaf(received, [](auto & leaf) {
       if constexpr (std::is_same_v<std::decay_t<decltype(leaf)>, std::vector<float>>) {
-        leaf.assign({1.0f, 2.0f, 3.0f, 4.0f, 5.0f});  // long enough to be cut inside
+        leaf.assign({1.0f, 2.0f, 3.0f, 4.0f, 5.0f});
       }
     });
   const TypeParam old = changed(received);
@@ -74,7 +84,8 @@ TYPED_TEST(EveryType, StreamEndingAnywhereThrowsAndKeepsWhatWasRead)
     SCOPED_TRACE("stream of " + std::to_string(length) + " octets");
     TypeParam message = old;
     ReadStream stream(bytes.data(), length);
-    EXPECT_THROW(ts::cdr_deserialize(stream.cdr(), message), NotEnoughMemoryException);
+    EXPECT_THROW(
+      CppRecordApi<TypeParam>::deserialize(stream.cdr(), message), NotEnoughMemoryException);
 
     const std::vector<std::string> leaves = leaves_of(message);
     size_t read = 0;

@@ -64,22 +64,22 @@ class ActionMetaclass(ServiceMetaclass):
 
 
 class _Message:
-    """What every message class shares; its rules are in the class's _RULES."""
+    """What every message class shares; its rules are in the class's _RULES,
+    and what construction needs of them, worked out once, in _FIELD_NAMES
+    and _INITIALIZERS."""
 
     __slots__ = ()
     _RULES = ()
+    _FIELD_NAMES = frozenset()
+    _INITIALIZERS = ()  # per field: (name, slot, construct, default)
 
     def __init__(self, **kwargs):
-        unknown = sorted(set(kwargs) - {rule.name for rule in self._RULES})
-        if unknown:
+        if not kwargs.keys() <= self._FIELD_NAMES:
+            unknown = sorted(set(kwargs) - self._FIELD_NAMES)
             raise _members.FieldTypeError(
                 'Invalid arguments passed to constructor: %s' % ', '.join(unknown))
-        for rule in self._RULES:
-            if rule.name in kwargs:
-                value = rule.construct(kwargs[rule.name])
-            else:
-                value = rule.default()
-            setattr(self, '_' + rule.name, value)
+        for name, slot, construct, default in self._INITIALIZERS:
+            setattr(self, slot, construct(kwargs[name]) if name in kwargs else default())
 
     def __eq__(self, other):
         if not isinstance(other, self.__class__):
@@ -126,6 +126,9 @@ def _make_message(key):
         __module__='%s.%s' % (package, subfolder),
         __qualname__=name,
         _RULES=rules,
+        _FIELD_NAMES=frozenset(rule.name for rule in rules),
+        _INITIALIZERS=tuple((rule.name, '_' + rule.name, rule.construct, rule.default)
+                            for rule in rules),
         _DESCRIPTION=key,
         _fields_and_field_types={rule.name: rule.field_type for rule in rules},
         SLOT_TYPES=tuple(rule.slot_type for rule in rules))

@@ -9,10 +9,12 @@ from these rules only; nothing here is specific to one message type.
 
 import array
 import copy
+import functools
 from collections.abc import Set, Sequence
 from collections import UserList, UserString
 import importlib
 import math
+import operator
 
 from rosidl_parser import definition
 
@@ -58,9 +60,14 @@ class _Rule:
         """The value to store for value, or a FieldTypeError/FieldValueError."""
         raise NotImplementedError
 
-    def construct(self, value):
-        """The value to store for a keyword of the constructor: as convert,
-        but never the caller's own array (ROS 2 copies those there)."""
+    @property
+    def construct(self):
+        """The function giving the value to store for a keyword of the
+        constructor: convert itself, but for the kinds that may store an
+        array as given, which copy the caller's own array (as ROS 2 does)."""
+        return self.convert
+
+    def _convert_copying_arrays(self, value):
         stored = self.convert(value)
         return copy.copy(stored) if stored is value and _is_array(value) else stored
 
@@ -174,6 +181,7 @@ class _Float32Sequence(_Rule):
     unless a converted value lands on float32's largest magnitude."""
 
     field_type = 'sequence<float>'
+    construct = property(operator.attrgetter('_convert_copying_arrays'))
 
     @property
     def slot_type(self):
@@ -254,6 +262,8 @@ class _OctetArray(_Rule):
         (self.size,) = arguments
         self.field_type = 'uint8[%d]' % self.size
 
+    construct = property(operator.attrgetter('_convert_copying_arrays'))
+
     @property
     def slot_type(self):
         return definition.Array(definition.BasicType('uint8'), self.size)
@@ -272,18 +282,20 @@ class _OctetArray(_Rule):
                 raise self._wrong_type(
                     "a numpy.ndarray of dtype uint8 and shape (%d,)" % self.size)
             return value
-        expected = 'a set or sequence of %d ints in [0, 255]' % self.size
         if not (isinstance(value, (bytes, bytearray)) or _is_collection(value)):
-            raise self._wrong_type(expected)
+            raise self._wrong_type(self._expected())
         try:
             octets = bytes(value)  # checks every item's type and range in C
         except TypeError:
-            raise self._wrong_type(expected) from None
+            raise self._wrong_type(self._expected()) from None
         except ValueError:
-            raise self._out_of_range(expected) from None
+            raise self._out_of_range(self._expected()) from None
         if len(octets) != self.size:
-            raise self._out_of_range(expected)
+            raise self._out_of_range(self._expected())
         return self._store(octets)
+
+    def _expected(self):
+        return 'a set or sequence of %d ints in [0, 255]' % self.size
 
     def equal(self, lhs, rhs):
         try:
@@ -305,13 +317,12 @@ class _Message(_Rule):
     def __init__(self, name, arguments):
         super().__init__(name, arguments)
         self.field_type = '%s/%s' % (arguments[0], arguments[2])
-        self._class = None
 
-    @property
+    @functools.cached_property
     def message_class(self):
-        if self._class is None:
-            self._class = _message_class(self.arguments)
-        return self._class
+        """Found on first use: the class may come from another package's
+        module, which may import this one."""
+        return _message_class(self.arguments)
 
     @property
     def slot_type(self):

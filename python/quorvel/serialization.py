@@ -6,6 +6,10 @@ from . import _quorvel_s
 
 __all__ = ['serialize_message', 'deserialize_message']
 
+# The codec of each message class serialized so far: its capsules resolved
+# once, so that a call costs one dictionary look-up before the C code.
+_codecs = {}
+
 
 def _functions(msg_type):
     """The capsules of a message class, imported on first use."""
@@ -24,12 +28,25 @@ def _functions(msg_type):
     return capsules
 
 
+def _new_codec(msg_type):
+    codec = _codecs[msg_type] = _quorvel_s.Codec(*_functions(msg_type))
+    return codec
+
+
 def serialize_message(message):
     """The octets of message: 00 01 00 00 (little-endian CDR) and the body."""
-    return _quorvel_s.serialize(message, *_functions(type(message)))
+    try:
+        codec = _codecs[type(message)]
+    except KeyError:
+        codec = _new_codec(type(message))
+    return codec.serialize(message)
 
 
 def deserialize_message(serialized_message, message_type):
     """A new message_type read from serialized_message (bytes-like; either
     CDR byte order). Malformed or truncated data raises ValueError."""
-    return _quorvel_s.deserialize(serialized_message, *_functions(message_type))
+    try:
+        codec = _codecs[message_type]
+    except KeyError:
+        codec = _new_codec(message_type)
+    return codec.deserialize(serialized_message)

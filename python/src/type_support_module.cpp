@@ -20,6 +20,7 @@
 #include <iterator>
 #include <limits>
 #include <new>
+#include <vector>
 
 #include "action_msgs/msg/goal_info.h"
 #include "action_msgs/msg/goal_status.h"
@@ -85,6 +86,10 @@ enum class Kind
 
 struct TypeInfo;
 
+// Every described message type's position in QV_PY_ALL_MESSAGES.
+#define QV_PY_TYPE_INDEX(P, S, T) type_index__ ## P ## __ ## S ## __ ## T,
+enum TypeIndex : size_t {QV_PY_ALL_MESSAGES(QV_PY_TYPE_INDEX) type_count};
+
 // One member of a C record.
 struct Member
 {
@@ -98,6 +103,7 @@ struct Member
 // One message type: its name, its C record's size and functions, its members.
 struct TypeInfo
 {
+  size_t index;  // TypeIndex
   const char * package;
   const char * subfolder;
   const char * name;
@@ -106,6 +112,8 @@ struct TypeInfo
   size_t member_count;
   void * (*create)();
   void (*destroy)(void *);
+  bool (*init)(void *);  // in place, as create without the heap block
+  void (*fini)(void *);
   bool (*sequence_init)(void *, size_t);
   void (*sequence_fini)(void *);
   const rosidl_message_type_support_t * (*dispatch_handle)();
@@ -145,9 +153,11 @@ QV_PY_ALL_MESSAGES(QV_PY_DECLARE_INFO)
     using Sequence = QV_PY_RECORD(P, S, T ## __Sequence); \
     static const Member members[] = {QV_MEMBERS_WITH(P, S, T, QV_PY_ROW, Record)}; \
     static const TypeInfo info = { \
-      #P, #S, #T, sizeof(Record), members, std::size(members), \
+      type_index__ ## P ## __ ## S ## __ ## T, #P, #S, #T, sizeof(Record), members, std::size(members), \
       []() -> void * {return QV_PY_RECORD(P, S, T ## __create)();}, \
       [](void * record) {QV_PY_RECORD(P, S, T ## __destroy)(static_cast<Record *>(record));}, \
+      [](void * record) {return QV_PY_RECORD(P, S, T ## __init)(static_cast<Record *>(record));}, \
+      [](void * record) {QV_PY_RECORD(P, S, T ## __fini)(static_cast<Record *>(record));}, \
       [](void * sequence, size_t size) { \
         return QV_PY_RECORD(P, S, T ## __Sequence__init)(static_cast<Sequence *>(sequence), size); \
       }, \
@@ -161,9 +171,138 @@ QV_PY_ALL_MESSAGES(QV_PY_DECLARE_INFO)
   }
 QV_PY_ALL_MESSAGES(QV_PY_DEFINE_INFO)
 
+// What a codec (below) lends the conversions it makes, per type of this
+// module by TypeInfo::index: the members' names and their slots' names as
+// interned strings, so that a field is looked up without making a string,
+// and the Python classes found so far. The conversions rclpy calls run
+// without one.
+struct Context
+{
+  PyObject * names;  // a tuple of tuples of interned names: x
+  PyObject * slot_names;  // the same for the slots: _x
+  PyObject * classes;  // a list of classes, None where none is found yet
+  PyObject * slotted;  // a list: the class if quorvel._classes made it, else False; None: not known yet
+};
+
+PyObject * imported_module(PyObject * module_name);
+PyObject * python_class(const TypeInfo & type);
+
+// The type's class if quorvel._classes made it, else False (a new
+// reference; no exception is left set).
+PyObject * class_made_here(const TypeInfo & type)
+{
+  PyObject * cls = python_class(type);
+  PyObject * module_name = PyUnicode_FromString("quorvel._classes");
+  PyObject * module = module_name != nullptr ? imported_module(module_name) : nullptr;
+  PyObject * base = module != nullptr ? PyObject_GetAttrString(module, "MessageMetaclass") : nullptr;
+  const bool made_here = cls != nullptr && base != nullptr && PyObject_IsInstance(cls, base) == 1;
+  PyErr_Clear();
+  Py_XDECREF(module_name);
+  Py_XDECREF(module);
+  Py_XDECREF(base);
+  if (!made_here) {
+    Py_XDECREF(cls);
+    Py_INCREF(Py_False);
+    return Py_False;
+  }
+  return cls;
+}
+
+// Whether message is exactly of a class that quorvel._classes made, whose
+// property of each field x only reads the slot _x: the slot is then read
+// without the call through the property. A subclass's fields are read by
+// their names, in case it has properties of its own.
+bool fields_in_slots(PyObject * message, const TypeInfo & type, const Context * context)
+{
+  if (context == nullptr) {
+    return false;
+  }
+  const auto index = static_cast<Py_ssize_t>(type.index);
+  PyObject * slotted = PyList_GET_ITEM(context->slotted, index);
+  if (slotted == Py_None) {
+    slotted = class_made_here(type);
+    PyList_SetItem(context->slotted, index, slotted);
+  }
+  return reinterpret_cast<PyObject *>(Py_TYPE(message)) == slotted;
+}
+
+// The value of the type's member i in message, or null with an exception
+// set; from_slots as fields_in_slots says.
+PyObject * field_value(PyObject * message, const TypeInfo & type, size_t i,
+  const Context * context, bool from_slots)
+{
+  if (context == nullptr) {
+    return PyObject_GetAttrString(message, type.members[i].name);
+  }
+  PyObject * names = from_slots ? context->slot_names : context->names;
+  return PyObject_GetAttr(message, PyTuple_GET_ITEM(PyTuple_GET_ITEM(names, type.index), i));
+}
+
 // --- Python to C -------------------------------------------------------
 
-bool record_from_py(const TypeInfo & type, PyObject * message, void * record);
+// The float blocks a record reads from the Python objects' own buffers
+// instead of copies, for a record that is only serialized: each buffer is
+// held until the record is done with, then detached from the record (before
+// the record is destroyed, so that it never frees them) and released.
+class BorrowedBlocks
+{
+public:
+  BorrowedBlocks() = default;
+  BorrowedBlocks(const BorrowedBlocks &) = delete;
+  BorrowedBlocks & operator=(const BorrowedBlocks &) = delete;
+  ~BorrowedBlocks()
+  {
+    for (Block & block : blocks_) {
+      detach(block.sequence);
+      PyBuffer_Release(&block.view);
+    }
+  }
+
+  // Points sequence at the view's floats and keeps the view; on failure
+  // releases it, leaves sequence empty and sets the Python error.
+  bool lend(Py_buffer & view, rosidl_runtime_c__float__Sequence * sequence)
+  {
+    const size_t count = static_cast<size_t>(view.len) / sizeof(float);
+    try {
+      blocks_.push_back(Block{sequence, view});
+    } catch (const std::bad_alloc &) {
+      PyBuffer_Release(&view);
+      PyErr_NoMemory();
+      return false;
+    }
+    sequence->data = static_cast<float *>(view.buf);
+    sequence->size = count;
+    sequence->capacity = count;
+    return true;
+  }
+
+private:
+  struct Block
+  {
+    rosidl_runtime_c__float__Sequence * sequence;
+    Py_buffer view;
+  };
+
+  static void detach(rosidl_runtime_c__float__Sequence * sequence)
+  {
+    sequence->data = nullptr;
+    sequence->size = 0;
+    sequence->capacity = 0;
+  }
+
+  std::vector<Block> blocks_;
+};
+
+// A conversion for serialization: its context and the float blocks that the
+// record may point into instead of copies.
+struct Conversion
+{
+  const Context * context;
+  BorrowedBlocks * borrowed;
+};
+
+bool record_from_py(
+  const TypeInfo & type, PyObject * message, void * record, const Conversion * conversion);
 
 template<typename Integer>
 bool integer_from_py(PyObject * value, void * destination)
@@ -227,22 +366,33 @@ bool string_from_py(PyObject * value, void * destination)
   return done;
 }
 
-// A float32[] from any C-contiguous buffer of float32 (array('f'), numpy),
-// copied as one block.
-bool float32_sequence_from_py(PyObject * value, void * destination)
+bool is_float32_format(const Py_buffer & view)
+{
+  const char * format = view.format != nullptr ? view.format : "B";
+  return view.itemsize == sizeof(float) &&
+         (std::strcmp(format, "f") == 0 || std::strcmp(format, "=f") == 0 ||
+         std::strcmp(format, "<f") == 0);
+}
+
+// A float32[] from any C-contiguous buffer of float32 (array('f'), numpy):
+// borrowed where the record is only serialized and the floats are aligned,
+// else copied as one block.
+bool float32_sequence_from_py(
+  PyObject * value, void * destination, const Conversion * conversion)
 {
   Py_buffer view;
   if (PyObject_GetBuffer(value, &view, PyBUF_FORMAT | PyBUF_C_CONTIGUOUS) != 0) {
     return false;
   }
   bool done = false;
-  const char * format = view.format != nullptr ? view.format : "B";
-  const bool float32 = view.itemsize == sizeof(float) &&
-    (std::strcmp(format, "f") == 0 || std::strcmp(format, "=f") == 0 ||
-    std::strcmp(format, "<f") == 0);
   auto sequence = static_cast<rosidl_runtime_c__float__Sequence *>(destination);
-  if (!float32) {
-    PyErr_Format(PyExc_TypeError, "a float32[] field holds a buffer of format '%s'", format);
+  const bool aligned = reinterpret_cast<uintptr_t>(view.buf) % alignof(float) == 0;
+  if (!is_float32_format(view)) {
+    PyErr_Format(PyExc_TypeError, "a float32[] field holds a buffer of format '%s'",
+      view.format != nullptr ? view.format : "B");
+  } else if (conversion != nullptr && aligned && view.len != 0) {
+    rosidl_runtime_c__float__Sequence__fini(sequence);
+    return conversion->borrowed->lend(view, sequence);
   } else {
     const size_t count = static_cast<size_t>(view.len) / sizeof(float);
     rosidl_runtime_c__float__Sequence__fini(sequence);
@@ -259,8 +409,39 @@ bool float32_sequence_from_py(PyObject * value, void * destination)
   return done;
 }
 
+// Whether value is a list or tuple of size ints in [0, 255], then copied
+// into destination; false (and no exception) for anything else.
+bool octets_from_int_list(PyObject * value, size_t size, void * destination)
+{
+  if (!PyList_CheckExact(value) && !PyTuple_CheckExact(value)) {
+    return false;
+  }
+  PyObject ** items = PySequence_Fast_ITEMS(value);
+  if (static_cast<size_t>(PySequence_Fast_GET_SIZE(value)) != size) {
+    return false;
+  }
+  auto octets = static_cast<uint8_t *>(destination);
+  for (size_t i = 0; i < size; ++i) {
+    if (!PyLong_CheckExact(items[i])) {
+      return false;
+    }
+    const long octet = PyLong_AsLong(items[i]);
+    if (octet < 0 || octet > 255) {  // -1 also for an overflow, whose error is dropped
+      PyErr_Clear();
+      return false;
+    }
+    octets[i] = static_cast<uint8_t>(octet);
+  }
+  return true;
+}
+
 bool octets_from_py(PyObject * value, size_t size, void * destination)
 {
+  // The common list of ints is read in place; everything else, and every
+  // refusal, goes through bytes(), whose checks and messages callers know.
+  if (octets_from_int_list(value, size, destination)) {
+    return true;
+  }
   PyObject * octets = PyBytes_FromObject(value);  // checks each item is in [0, 255]
   if (octets == nullptr) {
     return false;
@@ -276,7 +457,8 @@ bool octets_from_py(PyObject * value, size_t size, void * destination)
   return right_size;
 }
 
-bool message_sequence_from_py(const TypeInfo & element, PyObject * value, void * destination)
+bool message_sequence_from_py(
+  const TypeInfo & element, PyObject * value, void * destination, const Conversion * conversion)
 {
   PyObject * items = PySequence_Fast(value, "a message sequence field holds no sequence");
   if (items == nullptr) {
@@ -291,13 +473,14 @@ bool message_sequence_from_py(const TypeInfo & element, PyObject * value, void *
   auto data = static_cast<char *>(static_cast<AnySequence *>(destination)->data);
   for (Py_ssize_t i = 0; done && i < count; ++i) {
     done = record_from_py(element, PySequence_Fast_GET_ITEM(items, i),
-        data + static_cast<size_t>(i) * element.record_size);
+        data + static_cast<size_t>(i) * element.record_size, conversion);
   }
   Py_DECREF(items);
   return done;
 }
 
-bool member_from_py(const Member & member, PyObject * value, void * destination)
+bool member_from_py(
+  const Member & member, PyObject * value, void * destination, const Conversion * conversion)
 {
   switch (member.kind) {
     case Kind::BOOL:
@@ -313,24 +496,31 @@ bool member_from_py(const Member & member, PyObject * value, void * destination)
     case Kind::UINT32: return integer_from_py<uint32_t>(value, destination);
     case Kind::FLOAT32: return float32_from_py(value, destination);
     case Kind::STRING: return string_from_py(value, destination);
-    case Kind::FLOAT32_SEQUENCE: return float32_sequence_from_py(value, destination);
+    case Kind::FLOAT32_SEQUENCE: return float32_sequence_from_py(value, destination, conversion);
     case Kind::UINT8_ARRAY: return octets_from_py(value, member.array_size, destination);
-    case Kind::MESSAGE: return record_from_py(member.nested(), value, destination);
-    case Kind::MESSAGE_SEQUENCE: return message_sequence_from_py(member.nested(), value, destination);
+    case Kind::MESSAGE: return record_from_py(member.nested(), value, destination, conversion);
+    case Kind::MESSAGE_SEQUENCE:
+      return message_sequence_from_py(member.nested(), value, destination, conversion);
   }
   PyErr_SetString(PyExc_SystemError, "unknown member kind");
   return false;
 }
 
-bool record_from_py(const TypeInfo & type, PyObject * message, void * record)
+// Fills record from message's fields (conversion is null in the
+// conversions rclpy calls).
+bool record_from_py(
+  const TypeInfo & type, PyObject * message, void * record, const Conversion * conversion)
 {
+  const Context * context = conversion != nullptr ? conversion->context : nullptr;
+  const bool from_slots = fields_in_slots(message, type, context);
   for (size_t i = 0; i < type.member_count; ++i) {
     const Member & member = type.members[i];
-    PyObject * value = PyObject_GetAttrString(message, member.name);
+    PyObject * value = field_value(message, type, i, context, from_slots);
     if (value == nullptr) {
       return false;
     }
-    const bool done = member_from_py(member, value, static_cast<char *>(record) + member.offset);
+    const bool done =
+      member_from_py(member, value, static_cast<char *>(record) + member.offset, conversion);
     Py_DECREF(value);
     if (!done) {
       return false;
@@ -341,18 +531,17 @@ bool record_from_py(const TypeInfo & type, PyObject * message, void * record)
 
 // --- C to Python -------------------------------------------------------
 
-PyObject * record_to_py(const TypeInfo & type, const void * record);
+PyObject * record_to_py(const TypeInfo & type, const void * record, const Context * context);
 
-// The module's attribute `name`, or null with an exception set.
-PyObject * module_attribute(const char * module_name, const char * name)
+// The module named module_name: the one in sys.modules (a dictionary
+// look-up, as this runs for every record made), else imported.
+PyObject * imported_module(PyObject * module_name)
 {
-  PyObject * module = PyImport_ImportModule(module_name);
-  if (module == nullptr) {
-    return nullptr;
+  PyObject * module = PyImport_GetModule(module_name);
+  if (module == nullptr && !PyErr_Occurred()) {
+    module = PyImport_Import(module_name);
   }
-  PyObject * attribute = PyObject_GetAttrString(module, name);
-  Py_DECREF(module);
-  return attribute;
+  return module;
 }
 
 // The Python class of a type: <package>.<subfolder>.<Type>, or, for a
@@ -364,7 +553,7 @@ PyObject * python_class(const TypeInfo & type)
   if (module_name == nullptr) {
     return nullptr;
   }
-  PyObject * module = PyImport_Import(module_name);
+  PyObject * module = imported_module(module_name);
   Py_DECREF(module_name);
   if (module == nullptr) {
     return nullptr;
@@ -385,28 +574,39 @@ PyObject * python_class(const TypeInfo & type)
   return cls;
 }
 
+// An array('f') of the floats, copied once: frombytes reads the record's
+// block through a memoryview.
 PyObject * float32_sequence_to_py(const void * source)
 {
   auto sequence = static_cast<const rosidl_runtime_c__float__Sequence *>(source);
-  PyObject * array_class = module_attribute("array", "array");
-  if (array_class == nullptr) {
-    return nullptr;
+  PyObject * module_name = PyUnicode_FromString("array");
+  PyObject * module = module_name != nullptr ? imported_module(module_name) : nullptr;
+  Py_XDECREF(module_name);
+  PyObject * array = module != nullptr ? PyObject_CallMethod(module, "array", "s", "f") : nullptr;
+  Py_XDECREF(module);
+  if (array == nullptr || sequence->size == 0) {
+    return array;
   }
-  // array('f', octets) takes the octets as one block.
-  const char * data = sequence->size != 0 ? reinterpret_cast<const char *>(sequence->data) : "";
-  PyObject * array = PyObject_CallFunction(array_class, "sy#", "f", data,
-      static_cast<Py_ssize_t>(sequence->size * sizeof(float)));
-  Py_DECREF(array_class);
+  PyObject * block = PyMemoryView_FromMemory(reinterpret_cast<char *>(sequence->data),
+      static_cast<Py_ssize_t>(sequence->size * sizeof(float)), PyBUF_READ);
+  PyObject * appended = block != nullptr ? PyObject_CallMethod(array, "frombytes", "O", block) :
+    nullptr;
+  Py_XDECREF(block);
+  if (appended == nullptr) {
+    Py_CLEAR(array);
+  }
+  Py_XDECREF(appended);
   return array;
 }
 
-PyObject * message_sequence_to_py(const TypeInfo & element, const void * source)
+PyObject * message_sequence_to_py(
+  const TypeInfo & element, const void * source, const Context * context)
 {
   auto sequence = static_cast<const AnySequence *>(source);
   PyObject * list = PyList_New(static_cast<Py_ssize_t>(sequence->size));
   for (size_t i = 0; list != nullptr && i < sequence->size; ++i) {
     PyObject * item = record_to_py(element,
-        static_cast<const char *>(sequence->data) + i * element.record_size);
+        static_cast<const char *>(sequence->data) + i * element.record_size, context);
     if (item == nullptr) {
       Py_CLEAR(list);
     } else {
@@ -416,7 +616,7 @@ PyObject * message_sequence_to_py(const TypeInfo & element, const void * source)
   return list;
 }
 
-PyObject * member_to_py(const Member & member, const void * source)
+PyObject * member_to_py(const Member & member, const void * source, const Context * context)
 {
   switch (member.kind) {
     case Kind::BOOL: return PyBool_FromLong(*static_cast<const bool *>(source));
@@ -434,30 +634,84 @@ PyObject * member_to_py(const Member & member, const void * source)
     case Kind::UINT8_ARRAY:
       return PyBytes_FromStringAndSize(static_cast<const char *>(source),
                static_cast<Py_ssize_t>(member.array_size));
-    case Kind::MESSAGE: return record_to_py(member.nested(), source);
-    case Kind::MESSAGE_SEQUENCE: return message_sequence_to_py(member.nested(), source);
+    case Kind::MESSAGE: return record_to_py(member.nested(), source, context);
+    case Kind::MESSAGE_SEQUENCE: return message_sequence_to_py(member.nested(), source, context);
   }
   PyErr_SetString(PyExc_SystemError, "unknown member kind");
   return nullptr;
 }
 
-// A new message of the type's class, each field set through its checked
-// property (as the class's users would).
-PyObject * record_to_py(const TypeInfo & type, const void * record)
+// The class of the type (a new reference), from the context where it has
+// been found before.
+PyObject * class_of(const TypeInfo & type, const Context * context)
 {
+  if (context == nullptr) {
+    return python_class(type);
+  }
+  PyObject * known = PyList_GET_ITEM(context->classes, type.index);
+  if (known != Py_None) {
+    Py_INCREF(known);
+    return known;
+  }
   PyObject * cls = python_class(type);
+  if (cls != nullptr) {
+    Py_INCREF(cls);
+    PyList_SetItem(context->classes, static_cast<Py_ssize_t>(type.index), cls);
+  }
+  return cls;
+}
+
+// The name of the type's member i (a new reference).
+PyObject * member_name(const TypeInfo & type, size_t i, const Context * context)
+{
+  if (context == nullptr) {
+    return PyUnicode_FromString(type.members[i].name);
+  }
+  PyObject * name = PyTuple_GET_ITEM(PyTuple_GET_ITEM(context->names, type.index), i);
+  Py_INCREF(name);
+  return name;
+}
+
+// Hands the value of the type's member i in record to the message being
+// made: into keywords (a dict), or else set on message.
+bool pass_member(const TypeInfo & type, size_t i, const void * record, const Context * context,
+  PyObject * keywords, PyObject * message)
+{
+  const Member & member = type.members[i];
+  PyObject * value = member_to_py(member, static_cast<const char *>(record) + member.offset, context);
+  PyObject * name = value != nullptr ? member_name(type, i, context) : nullptr;
+  const bool done = name != nullptr && (keywords != nullptr ?
+    PyDict_SetItem(keywords, name, value) : PyObject_SetAttr(message, name, value)) == 0;
+  Py_XDECREF(name);
+  Py_XDECREF(value);
+  return done;
+}
+
+// A new message of the type's class, made as its users would: the fields
+// are keyword arguments of the class, which checks them, but for the float
+// arrays, which are set afterwards (as a keyword, an array is copied).
+PyObject * record_to_py(const TypeInfo & type, const void * record, const Context * context)
+{
+  PyObject * cls = class_of(type, context);
   if (cls == nullptr) {
     return nullptr;
   }
-  PyObject * message = PyObject_CallNoArgs(cls);
+  PyObject * keywords = PyDict_New();
+  bool done = keywords != nullptr;
+  for (size_t i = 0; done && i < type.member_count; ++i) {
+    if (type.members[i].kind != Kind::FLOAT32_SEQUENCE) {
+      done = pass_member(type, i, record, context, keywords, nullptr);
+    }
+  }
+  PyObject * message = done ? PyObject_VectorcallDict(cls, nullptr, 0, keywords) : nullptr;
+  Py_XDECREF(keywords);
   Py_DECREF(cls);
   for (size_t i = 0; message != nullptr && i < type.member_count; ++i) {
-    const Member & member = type.members[i];
-    PyObject * value = member_to_py(member, static_cast<const char *>(record) + member.offset);
-    if (value == nullptr || PyObject_SetAttrString(message, member.name, value) != 0) {
+    if (type.members[i].kind == Kind::FLOAT32_SEQUENCE &&
+      !pass_member(type, i, record, context, nullptr, message))
+    {
       Py_CLEAR(message);
     }
-    Py_XDECREF(value);
   }
   return message;
 }
@@ -467,13 +721,13 @@ PyObject * record_to_py(const TypeInfo & type, const void * record)
 template<const TypeInfo & (*Info)()>
 bool convert_from_py(PyObject * message, void * record)
 {
-  return record_from_py(Info(), message, record);
+  return record_from_py(Info(), message, record, nullptr);
 }
 
 template<const TypeInfo & (*Info)()>
 PyObject * convert_to_py(void * record)
 {
-  return record_to_py(Info(), record);
+  return record_to_py(Info(), record, nullptr);
 }
 
 struct MessageEntry
@@ -579,7 +833,7 @@ PyObject * action_type_support(PyObject *, PyObject * arguments)
 
 // --- serialization ------------------------------------------------------
 
-// The functions behind a message class's capsules.
+// The functions behind a message class's capsules, resolved once.
 struct MessageFunctions
 {
   const rosidl_message_type_support_t * type_support;
@@ -587,6 +841,8 @@ struct MessageFunctions
   void (*destroy)(void *);
   bool (*from_py)(PyObject *, void *);
   PyObject * (*to_py)(void *);
+  const message_type_support_callbacks_t * callbacks;  // FastRTPS C
+  const TypeInfo * own_type;  // this module's table of the type, or null
 };
 
 void * capsule_pointer(PyObject * capsule, const char * what)
@@ -596,25 +852,6 @@ void * capsule_pointer(PyObject * capsule, const char * what)
     return nullptr;
   }
   return PyCapsule_GetPointer(capsule, nullptr);
-}
-
-bool read_functions(PyObject * capsules[5], MessageFunctions & functions)
-{
-  void * pointers[5];
-  const char * what[5] = {"_TYPE_SUPPORT", "_CREATE_ROS_MESSAGE", "_DESTROY_ROS_MESSAGE",
-    "_CONVERT_FROM_PY", "_CONVERT_TO_PY"};
-  for (int i = 0; i < 5; ++i) {
-    pointers[i] = capsule_pointer(capsules[i], what[i]);
-    if (pointers[i] == nullptr) {
-      return false;
-    }
-  }
-  functions.type_support = static_cast<const rosidl_message_type_support_t *>(pointers[0]);
-  functions.create = reinterpret_cast<void * (*)()>(pointers[1]);
-  functions.destroy = reinterpret_cast<void (*)(void *)>(pointers[2]);
-  functions.from_py = reinterpret_cast<bool (*)(PyObject *, void *)>(pointers[3]);
-  functions.to_py = reinterpret_cast<PyObject * (*)(void *)>(pointers[4]);
-  return true;
 }
 
 // The FastRTPS C callbacks behind a C type support handle.
@@ -637,52 +874,83 @@ const message_type_support_callbacks_t * fastrtps_callbacks(const rosidl_message
   return static_cast<const message_type_support_callbacks_t *>(concrete->data);
 }
 
-// A C record that is destroyed with the scope.
+// This module's table of the type whose conversions these are, or null for
+// another module's type.
+const TypeInfo * own_type(bool (*from_py)(PyObject *, void *), PyObject * (*to_py)(void *))
+{
+  for (const MessageEntry & entry : message_entries) {
+    if (entry.from_py == from_py && entry.to_py == to_py) {
+      return &entry.info();
+    }
+  }
+  return nullptr;
+}
+
+bool read_functions(PyObject * const capsules[5], MessageFunctions & functions)
+{
+  void * pointers[5];
+  const char * what[5] = {"_TYPE_SUPPORT", "_CREATE_ROS_MESSAGE", "_DESTROY_ROS_MESSAGE",
+    "_CONVERT_FROM_PY", "_CONVERT_TO_PY"};
+  for (int i = 0; i < 5; ++i) {
+    pointers[i] = capsule_pointer(capsules[i], what[i]);
+    if (pointers[i] == nullptr) {
+      return false;
+    }
+  }
+  functions.type_support = static_cast<const rosidl_message_type_support_t *>(pointers[0]);
+  functions.create = reinterpret_cast<void * (*)()>(pointers[1]);
+  functions.destroy = reinterpret_cast<void (*)(void *)>(pointers[2]);
+  functions.from_py = reinterpret_cast<bool (*)(PyObject *, void *)>(pointers[3]);
+  functions.to_py = reinterpret_cast<PyObject * (*)(void *)>(pointers[4]);
+  functions.callbacks = fastrtps_callbacks(functions.type_support);
+  functions.own_type = own_type(functions.from_py, functions.to_py);
+  return functions.callbacks != nullptr;
+}
+
+// A C record that is destroyed with the scope; null where it could not be
+// made. A record of this module's types lives in the object itself where it
+// fits, sparing the heap call per message.
 class Record
 {
 public:
   explicit Record(const MessageFunctions & functions)
-  : record_(functions.create()), destroy_(functions.destroy) {}
-  ~Record() {if (record_ != nullptr) {destroy_(record_);}}
+  {
+    const TypeInfo * type = functions.own_type;
+    if (type != nullptr && type->record_size <= sizeof(storage_)) {
+      fini_ = type->fini;
+      record_ = type->init(storage_) ? storage_ : nullptr;
+    } else {
+      destroy_ = functions.destroy;
+      record_ = functions.create();
+    }
+  }
+  ~Record()
+  {
+    if (record_ == nullptr) {
+    } else if (fini_ != nullptr) {
+      fini_(record_);
+    } else {
+      destroy_(record_);
+    }
+  }
   Record(const Record &) = delete;
   Record & operator=(const Record &) = delete;
   void * get() const {return record_;}
 
 private:
-  void * record_;
-  void (*destroy_)(void *);
+  alignas(std::max_align_t) unsigned char storage_[256];
+  void * record_ = nullptr;
+  void (*fini_)(void *) = nullptr;  // for a record in storage_
+  void (*destroy_)(void *) = nullptr;  // for a record of create()
 };
 
 constexpr size_t kEncapsulationSize = 4;
 
-// serialize(message, type_support, create, destroy, convert_from_py,
-// convert_to_py) -> bytes: the encapsulation header (little-endian CDR)
-// and the body.
-PyObject * serialize(PyObject *, PyObject * arguments)
+// The octets of a filled record: the encapsulation header (little-endian
+// CDR) and the body.
+PyObject * record_octets(const MessageFunctions & functions, const void * record)
 {
-  PyObject * message;
-  PyObject * capsules[5];
-  if (!PyArg_ParseTuple(arguments, "OOOOOO", &message, &capsules[0], &capsules[1], &capsules[2],
-    &capsules[3], &capsules[4]))
-  {
-    return nullptr;
-  }
-  MessageFunctions functions;
-  if (!read_functions(capsules, functions)) {
-    return nullptr;
-  }
-  const message_type_support_callbacks_t * callbacks = fastrtps_callbacks(functions.type_support);
-  if (callbacks == nullptr) {
-    return nullptr;
-  }
-  Record record(functions);
-  if (record.get() == nullptr) {
-    return PyErr_NoMemory();
-  }
-  if (!functions.from_py(message, record.get())) {
-    return nullptr;
-  }
-  const size_t capacity = kEncapsulationSize + callbacks->get_serialized_size(record.get());
+  const size_t capacity = kEncapsulationSize + functions.callbacks->get_serialized_size(record);
   PyObject * octets = PyBytes_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(capacity));
   if (octets == nullptr) {
     return nullptr;
@@ -695,7 +963,7 @@ PyObject * serialize(PyObject *, PyObject * arguments)
     eprosima::fastcdr::Cdr cdr(buffer, eprosima::fastcdr::Cdr::LITTLE_ENDIANNESS,
       eprosima::fastcdr::Cdr::DDS_CDR);
     cdr.serialize_encapsulation();
-    if (!callbacks->cdr_serialize(record.get(), cdr)) {
+    if (!functions.callbacks->cdr_serialize(record, cdr)) {
       Py_DECREF(octets);
       PyErr_SetString(PyExc_ValueError, "the message cannot be serialized");
       return nullptr;
@@ -713,49 +981,72 @@ PyObject * serialize(PyObject *, PyObject * arguments)
   return octets;
 }
 
-// deserialize(data, type_support, create, destroy, convert_from_py,
-// convert_to_py) -> message: data is the encapsulation header (CDR, either
-// byte order) and the body.
-PyObject * deserialize(PyObject *, PyObject * arguments)
+// The octets of message. A type of this module is converted with the
+// context and its float blocks borrowed (the record only lives for the
+// write); another module's through its own convert_from_py.
+PyObject * serialize_with(
+  const MessageFunctions & functions, const Context & context, PyObject * message)
 {
-  Py_buffer data;
-  PyObject * capsules[5];
-  if (!PyArg_ParseTuple(arguments, "y*OOOOO", &data, &capsules[0], &capsules[1], &capsules[2],
-    &capsules[3], &capsules[4]))
-  {
-    return nullptr;
+  Record record(functions);
+  if (record.get() == nullptr) {
+    return PyErr_NoMemory();
   }
-  // Fast-CDR reads from a writable block: a copy, which also keeps the
-  // caller's object out of reach.
-  PyObject * copy = PyBytes_FromStringAndSize(static_cast<const char *>(data.buf), data.len);
-  PyBuffer_Release(&data);
-  if (copy == nullptr) {
-    return nullptr;
+  BorrowedBlocks borrowed;  // declared after the record: detached before it is destroyed
+  const Conversion conversion{&context, &borrowed};
+  const bool converted = functions.own_type != nullptr ?
+    record_from_py(*functions.own_type, message, record.get(), &conversion) :
+    functions.from_py(message, record.get());
+  return converted ? record_octets(functions, record.get()) : nullptr;
+}
+
+// A new message read from data (a bytes-like object: the encapsulation
+// header, CDR in either byte order, and the body).
+PyObject * deserialize_with(
+  const MessageFunctions & functions, const Context & context, PyObject * data)
+{
+  // Fast-CDR reads from a writable block: a bytes object's own (it is
+  // never written to), else a copy, which also keeps a mutable object
+  // out of reach.
+  PyObject * block;
+  if (PyBytes_CheckExact(data)) {
+    Py_INCREF(data);
+    block = data;
+  } else {
+    Py_buffer view;
+    if (PyUnicode_Check(data) || PyObject_GetBuffer(data, &view, PyBUF_SIMPLE) != 0) {
+      if (!PyErr_Occurred()) {
+        PyErr_SetString(PyExc_TypeError, "the data must be a bytes-like object");
+      }
+      return nullptr;
+    }
+    block = PyBytes_FromStringAndSize(static_cast<const char *>(view.buf), view.len);
+    PyBuffer_Release(&view);
+    if (block == nullptr) {
+      return nullptr;
+    }
   }
   PyObject * message = nullptr;
-  MessageFunctions functions;
-  const char * octets = PyBytes_AS_STRING(copy);
-  const size_t size = static_cast<size_t>(PyBytes_GET_SIZE(copy));
-  if (!read_functions(capsules, functions)) {
-  } else if (size < kEncapsulationSize || octets[0] != 0 || (octets[1] != 0 && octets[1] != 1)) {
+  char * octets = PyBytes_AS_STRING(block);
+  const size_t size = static_cast<size_t>(PyBytes_GET_SIZE(block));
+  if (size < kEncapsulationSize || octets[0] != 0 || (octets[1] != 0 && octets[1] != 1)) {
     PyErr_SetString(PyExc_ValueError,
       "the data does not start with a CDR encapsulation header (00 00 or 00 01)");
-  } else if (const message_type_support_callbacks_t * callbacks =
-    fastrtps_callbacks(functions.type_support))
-  {
+  } else {
     Record record(functions);
     try {
-      eprosima::fastcdr::FastBuffer buffer(PyBytes_AS_STRING(copy), size);
+      eprosima::fastcdr::FastBuffer buffer(octets, size);
       eprosima::fastcdr::Cdr cdr(buffer, eprosima::fastcdr::Cdr::DEFAULT_ENDIAN,
         eprosima::fastcdr::Cdr::DDS_CDR);
       if (record.get() == nullptr) {
         PyErr_NoMemory();
       } else {
         cdr.read_encapsulation();
-        if (!callbacks->cdr_deserialize(cdr, record.get())) {
+        if (!functions.callbacks->cdr_deserialize(cdr, record.get())) {
           PyErr_SetString(PyExc_ValueError, "the data is not a valid encoding of the message");
         } else {
-          message = functions.to_py(record.get());
+          message = functions.own_type != nullptr ?
+            record_to_py(*functions.own_type, record.get(), &context) :
+            functions.to_py(record.get());
         }
       }
     } catch (const eprosima::fastcdr::exception::Exception & error) {
@@ -765,9 +1056,135 @@ PyObject * deserialize(PyObject *, PyObject * arguments)
       PyErr_NoMemory();
     }
   }
-  Py_DECREF(copy);
+  Py_DECREF(block);
   return message;
 }
+
+// Codec(type_support, create, destroy, convert_from_py, convert_to_py):
+// a message class's capsules resolved once, for serialize_message and
+// deserialize_message to keep per class.
+struct Codec
+{
+  PyObject_HEAD
+  MessageFunctions functions;
+  Context context;
+};
+
+// The context's tuple of every type's member names, interned, each after
+// the prefix.
+PyObject * interned_member_names(const char * prefix)
+{
+  PyObject * names = PyTuple_New(type_count);
+  for (size_t t = 0; names != nullptr && t < type_count; ++t) {
+    const TypeInfo & type = message_entries[t].info();
+    PyObject * members = PyTuple_New(static_cast<Py_ssize_t>(type.member_count));
+    for (size_t i = 0; members != nullptr && i < type.member_count; ++i) {
+      PyObject * name = PyUnicode_FromFormat("%s%s", prefix, type.members[i].name);
+      if (name != nullptr) {
+        PyUnicode_InternInPlace(&name);
+      }
+      if (name == nullptr) {
+        Py_CLEAR(members);
+      } else {
+        PyTuple_SET_ITEM(members, static_cast<Py_ssize_t>(i), name);
+      }
+    }
+    if (members == nullptr) {
+      Py_CLEAR(names);
+    } else {
+      PyTuple_SET_ITEM(names, static_cast<Py_ssize_t>(t), members);
+    }
+  }
+  return names;
+}
+
+// A list for the context's classes, none found yet.
+PyObject * no_classes()
+{
+  PyObject * classes = PyList_New(type_count);
+  for (size_t t = 0; classes != nullptr && t < type_count; ++t) {
+    Py_INCREF(Py_None);
+    PyList_SET_ITEM(classes, static_cast<Py_ssize_t>(t), Py_None);
+  }
+  return classes;
+}
+
+PyObject * codec_new(PyTypeObject * type, PyObject * arguments, PyObject * keywords)
+{
+  PyObject * capsules[5];
+  if (keywords != nullptr && PyDict_GET_SIZE(keywords) != 0) {
+    PyErr_SetString(PyExc_TypeError, "Codec() takes no keyword arguments");
+    return nullptr;
+  }
+  if (!PyArg_ParseTuple(arguments, "OOOOO:Codec", &capsules[0], &capsules[1], &capsules[2],
+    &capsules[3], &capsules[4]))
+  {
+    return nullptr;
+  }
+  MessageFunctions functions;
+  if (!read_functions(capsules, functions)) {
+    return nullptr;
+  }
+  auto codec = reinterpret_cast<Codec *>(type->tp_alloc(type, 0));
+  if (codec == nullptr) {
+    return nullptr;
+  }
+  codec->functions = functions;
+  codec->context.names = interned_member_names("");
+  codec->context.slot_names = interned_member_names("_");
+  codec->context.classes = no_classes();
+  codec->context.slotted = no_classes();
+  if (codec->context.names == nullptr || codec->context.slot_names == nullptr ||
+    codec->context.classes == nullptr || codec->context.slotted == nullptr)
+  {
+    Py_CLEAR(codec);
+  }
+  return reinterpret_cast<PyObject *>(codec);
+}
+
+void codec_dealloc(PyObject * self)
+{
+  auto codec = reinterpret_cast<Codec *>(self);
+  Py_XDECREF(codec->context.names);
+  Py_XDECREF(codec->context.slot_names);
+  Py_XDECREF(codec->context.classes);
+  Py_XDECREF(codec->context.slotted);
+  PyTypeObject * type = Py_TYPE(self);
+  type->tp_free(self);
+  Py_DECREF(type);
+}
+
+PyObject * codec_serialize(PyObject * self, PyObject * message)
+{
+  auto codec = reinterpret_cast<Codec *>(self);
+  return serialize_with(codec->functions, codec->context, message);
+}
+
+PyObject * codec_deserialize(PyObject * self, PyObject * data)
+{
+  auto codec = reinterpret_cast<Codec *>(self);
+  return deserialize_with(codec->functions, codec->context, data);
+}
+
+PyMethodDef codec_methods[] = {
+  {"serialize", codec_serialize, METH_O,
+    "serialize(message) -> bytes: the encapsulation header (little-endian CDR) and the body"},
+  {"deserialize", codec_deserialize, METH_O,
+    "deserialize(data) -> message: data is the encapsulation header (CDR, either byte "
+    "order) and the body"},
+  {nullptr, nullptr, 0, nullptr},
+};
+
+PyType_Slot codec_slots[] = {
+  {Py_tp_new, reinterpret_cast<void *>(codec_new)},
+  {Py_tp_dealloc, reinterpret_cast<void *>(codec_dealloc)},
+  {Py_tp_methods, codec_methods},
+  {0, nullptr},
+};
+
+PyType_Spec codec_spec = {
+  "quorvel._quorvel_s.Codec", sizeof(Codec), 0, Py_TPFLAGS_DEFAULT, codec_slots,
+};
 
 PyMethodDef module_functions[] = {
   {"message_capsules", message_capsules, METH_VARARGS,
@@ -777,10 +1194,6 @@ PyMethodDef module_functions[] = {
     "service_type_support(package, subfolder, Service) -> C type support capsule or None"},
   {"action_type_support", action_type_support, METH_VARARGS,
     "action_type_support(package, subfolder, Action) -> C type support capsule"},
-  {"serialize", serialize, METH_VARARGS,
-    "serialize(message, type_support, create, destroy, convert_from_py, convert_to_py) -> bytes"},
-  {"deserialize", deserialize, METH_VARARGS,
-    "deserialize(data, type_support, create, destroy, convert_from_py, convert_to_py) -> message"},
   {nullptr, nullptr, 0, nullptr},
 };
 
@@ -794,5 +1207,11 @@ PyModuleDef module_definition = {
 
 PyMODINIT_FUNC PyInit__quorvel_s(void)
 {
-  return PyModule_Create(&module_definition);
+  PyObject * module = PyModule_Create(&module_definition);
+  PyObject * codec_type = module != nullptr ? PyType_FromSpec(&codec_spec) : nullptr;
+  if (codec_type == nullptr || PyModule_AddObjectRef(module, "Codec", codec_type) != 0) {
+    Py_CLEAR(module);
+  }
+  Py_XDECREF(codec_type);
+  return module;
 }

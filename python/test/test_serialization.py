@@ -185,6 +185,60 @@ def test_an_octet_array_changed_in_place_is_refused():
         serialize_message(request)
 
 
+@pytest.mark.parametrize('items, error', [
+    ([256] + [0] * 15, ValueError),
+    ([-1] + [0] * 15, ValueError),
+    ([2 ** 70] + [0] * 15, ValueError),
+    (['a'] + [0] * 15, TypeError),
+    ([1.0] + [0] * 15, TypeError),
+    ([0] * 15, ValueError),
+])
+def test_octets_changed_in_place_to_non_octets_are_refused(items, error):
+    request = GetResult.Request()
+    if not isinstance(request.goal_id.uuid, list):
+        pytest.skip('the octets are a numpy array, which keeps its type')
+    request.goal_id.uuid[:] = items
+    with pytest.raises(error):
+        serialize_message(request)
+
+
+def test_octets_changed_in_place_to_other_ints_cross_as_octets():
+    request = GetResult.Request()
+    if not isinstance(request.goal_id.uuid, list):
+        pytest.skip('the octets are a numpy array, which keeps its type')
+    request.goal_id.uuid[:] = [False, True] + list(range(2, 16))
+    assert serialize_message(request) == LITTLE_ENDIAN_HEADER + bytes(range(16))
+
+
+def test_a_serialized_float_array_is_left_unchanged_and_free():
+    floats = array.array('f', [1.0, -2.5])
+    goal = Goal()
+    goal.arm2world_transform = floats
+    assert serialize_message(goal) == serialize_message(Goal(arm2world_transform=[1.0, -2.5]))
+    floats.append(4.0)  # BufferError if the serialization still held its buffer
+    assert floats == array.array('f', [1.0, -2.5, 4.0])
+    assert serialize_message(goal).endswith(b'\x03\x00\x00\x00' + floats.tobytes())
+
+
+class DoubledStage(Feedback):
+    """A subclass whose field reads go through a property of its own."""
+
+    __slots__ = ()
+
+    @property
+    def run_stage(self):
+        return 2 * self._run_stage
+
+
+@pytest.mark.parametrize('message, body', [
+    (DoubledStage(run_stage=3), b'\x06\x00\x00\x00'),
+    (FeedbackMessage(goal_id=uuid_from(0), feedback=DoubledStage(run_stage=3)),
+     bytes(range(16)) + b'\x06\x00\x00\x00'),
+], ids=['alone', 'nested'])
+def test_fields_of_a_subclass_are_read_through_its_properties(message, body):
+    assert serialize_message(message) == LITTLE_ENDIAN_HEADER + body
+
+
 def test_nested_standin_types_serialize_alone():
     assert serialize_message(uuid_from(1)) == LITTLE_ENDIAN_HEADER + bytes(range(1, 17))
     time = Time(sec=1, nanosec=2)

@@ -5,7 +5,8 @@
 // dispatch handles. Each test is meant to run alone in its own process (and under
 // ThreadSanitizer in CI), so that its calls are the process's first.
 //
-// The FastRTPS C and C++ handles are checked here too.
+// The FastRTPS C and C++ handles are checked here too, and action_msgs'
+// handles of every kind beside the package's own.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,6 +16,26 @@
 #include <thread>
 #include <vector>
 
+#include "action_msgs/msg/detail/goal_info__rosidl_typesupport_fastrtps_c.h"
+#include "action_msgs/msg/detail/goal_info__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "action_msgs/msg/detail/goal_info__rosidl_typesupport_introspection_c.h"
+#include "action_msgs/msg/detail/goal_info__rosidl_typesupport_introspection_cpp.hpp"
+#include "action_msgs/msg/detail/goal_info__type_support.h"
+#include "action_msgs/msg/detail/goal_status__rosidl_typesupport_fastrtps_c.h"
+#include "action_msgs/msg/detail/goal_status__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "action_msgs/msg/detail/goal_status__rosidl_typesupport_introspection_c.h"
+#include "action_msgs/msg/detail/goal_status__rosidl_typesupport_introspection_cpp.hpp"
+#include "action_msgs/msg/detail/goal_status__type_support.h"
+#include "action_msgs/msg/detail/goal_status_array__rosidl_typesupport_fastrtps_c.h"
+#include "action_msgs/msg/detail/goal_status_array__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "action_msgs/msg/detail/goal_status_array__rosidl_typesupport_introspection_c.h"
+#include "action_msgs/msg/detail/goal_status_array__rosidl_typesupport_introspection_cpp.hpp"
+#include "action_msgs/msg/detail/goal_status_array__type_support.h"
+#include "action_msgs/srv/detail/cancel_goal__rosidl_typesupport_fastrtps_c.h"
+#include "action_msgs/srv/detail/cancel_goal__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "action_msgs/srv/detail/cancel_goal__rosidl_typesupport_introspection_c.h"
+#include "action_msgs/srv/detail/cancel_goal__rosidl_typesupport_introspection_cpp.hpp"
+#include "action_msgs/srv/detail/cancel_goal__type_support.h"
 #include "action_msgs/msg/goal_info.hpp"
 #include "action_msgs/msg/goal_status.hpp"
 #include "action_msgs/msg/goal_status_array.hpp"
@@ -190,6 +211,8 @@ TEST(IntrospectionC, ConcurrentFirstCallsSeeCompleteTables)
   expect_first_calls_agree({
     QV_QUORVEL_MESSAGES(C_MESSAGE_CALL)
     QV_QUORVEL_SERVICES(C_SERVICE_CALL)
+    QV_ACTION_MSGS_MESSAGES(C_MESSAGE_CALL)
+    QV_ACTION_MSGS_SERVICES(C_SERVICE_CALL)
   });
 }
 
@@ -207,6 +230,8 @@ TEST(IntrospectionCpp, ConcurrentFirstCallsSeeCompleteTables)
   expect_first_calls_agree({
     QV_QUORVEL_MESSAGES(CPP_MESSAGE_CALL)
     QV_QUORVEL_SERVICES(CPP_SERVICE_CALL)
+    QV_ACTION_MSGS_MESSAGES(CPP_MESSAGE_CALL)
+    QV_ACTION_MSGS_SERVICES(CPP_SERVICE_CALL)
   });
 }
 
@@ -234,17 +259,13 @@ FirstCall dispatch_call(const char * name, const Handle * (*accessor)())
 bool action_complete(const void * record)
 {
   const auto * action = static_cast<const rosidl_action_type_support_t *>(record);
-  // The cancel service and the status message are action_msgs' handles,
-  // whose maps list no concrete type support.
+  // The cancel service and the status message are action_msgs' dispatch
+  // handles, complete like the package's own.
   return dispatch_handle_complete(action->goal_service_type_support) &&
          dispatch_handle_complete(action->result_service_type_support) &&
          dispatch_handle_complete(action->feedback_message_type_support) &&
-         action->cancel_service_type_support &&
-         action->cancel_service_type_support->typesupport_identifier ==
-         rosidl_typesupport_c__typesupport_identifier &&
-         action->status_message_type_support &&
-         action->status_message_type_support->typesupport_identifier ==
-         rosidl_typesupport_c__typesupport_identifier;
+         dispatch_handle_complete(action->cancel_service_type_support) &&
+         dispatch_handle_complete(action->status_message_type_support);
 }
 
 #define DISPATCH_MESSAGE_CALL(P, S, T) \
@@ -301,6 +322,8 @@ TEST(DispatchC, ConcurrentFirstCallsSeeCompleteHandles)
   expect_first_calls_agree({
     QV_QUORVEL_MESSAGES(DISPATCH_MESSAGE_CALL)
     QV_QUORVEL_SERVICES(DISPATCH_SERVICE_CALL)
+    QV_ACTION_MSGS_MESSAGES(DISPATCH_MESSAGE_CALL)
+    QV_ACTION_MSGS_SERVICES(DISPATCH_SERVICE_CALL)
     FirstCall{"DarovTask action", [] {
         return static_cast<const void *>(
           rosidl_typesupport_c__get_action_type_support_handle__quorvel__action__DarovTask());
@@ -350,6 +373,8 @@ TEST(FastrtpsC, ConcurrentFirstCallsSeeCompleteHandles)
   expect_first_calls_agree({
     QV_QUORVEL_MESSAGES(FASTRTPS_C_MESSAGE_CALL)
     QV_QUORVEL_SERVICES(FASTRTPS_C_SERVICE_CALL)
+    QV_ACTION_MSGS_MESSAGES(FASTRTPS_C_MESSAGE_CALL)
+    QV_ACTION_MSGS_SERVICES(FASTRTPS_C_SERVICE_CALL)
   });
 }
 
@@ -373,6 +398,8 @@ TEST(FastrtpsCpp, ConcurrentFirstCallsSeeCompleteHandles)
   expect_first_calls_agree({
     QV_QUORVEL_MESSAGES(FASTRTPS_CPP_MESSAGE_CALL)
     QV_QUORVEL_SERVICES(FASTRTPS_CPP_SERVICE_CALL)
+    QV_ACTION_MSGS_MESSAGES(FASTRTPS_CPP_MESSAGE_CALL)
+    QV_ACTION_MSGS_SERVICES(FASTRTPS_CPP_SERVICE_CALL)
   });
 }
 

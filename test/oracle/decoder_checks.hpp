@@ -57,7 +57,7 @@ Decode decode_with(
   AllocationHook::fail_nth(failing_side, failing_allocation);
   try {
     if constexpr (std::is_same_v<Record, Cpp>) {
-      quorvel::action::typesupport_fastrtps_cpp::cdr_deserialize(stream.cdr(), record);
+      CppRecordApi<Cpp>::deserialize(stream.cdr(), record);
     } else if (!CBinding<Cpp>::callbacks().cdr_deserialize(stream.cdr(), &record)) {
       result.ending = Ending::refused;
     }

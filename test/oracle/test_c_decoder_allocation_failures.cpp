@@ -56,6 +56,30 @@ struct FailureModel
       out = received;
     }
   }
+  // A sequence of records likewise, as one array; its elements are then
+  // read into fresh records, which keep their initial values from the
+  // member that could not be stored on.
+  template<class Element>
+  std::enable_if_t<is_record<Element>> operator()(
+    const char * name, std::vector<Element> & out, const std::vector<Element> & received,
+    const std::vector<Element> & old)
+  {
+    if (failed) {
+      out = old;
+      return;
+    }
+    if (!received.empty() && ++steps == failing_step) {
+      failed = true;
+      report = std::string("failed to create array for field '") + name + "'";
+      out.clear();
+      return;
+    }
+    out.resize(received.size());
+    const Element fresh{};
+    for (size_t i = 0; i < received.size(); ++i) {
+      (*this)(name, out[i], received[i], fresh);
+    }
+  }
   template<class T>
   void operator()(const char *, T & out, const T & received, const T & old)
   {
@@ -101,7 +125,7 @@ void sweep(const Cpp & received, const Cpp & old)
 template<class Cpp>
 class CDecoderAllocationFailures : public ::testing::Test {};
 
-TYPED_TEST_SUITE(CDecoderAllocationFailures, CppRecords, TypeNames);
+TYPED_TEST_SUITE(CDecoderAllocationFailures, WireCppRecords, WireTypeNames);
 
 TYPED_TEST(CDecoderAllocationFailures, EveryFailureIsReportedAndLeavesNothingBehind)
 {

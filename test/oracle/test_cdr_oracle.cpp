@@ -10,6 +10,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "action_msgs/msg/detail/goal_info__rosidl_typesupport_introspection_cpp.hpp"
+#include "action_msgs/msg/detail/goal_status__rosidl_typesupport_introspection_cpp.hpp"
+#include "action_msgs/msg/detail/goal_status_array__rosidl_typesupport_introspection_cpp.hpp"
+#include "action_msgs/srv/detail/cancel_goal__rosidl_typesupport_introspection_cpp.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_introspection_cpp.hpp"
 #include "qv_test/octets.hpp"
 #include "qv_test/streams.hpp"
@@ -116,7 +120,7 @@ Octets encode_by_introspection(const Cpp & record, size_t offset)
     introspection::get_message_type_support_handle<Cpp>();
   // Room for more than the bindings write: a longer result must show.
   WriteStream stream(
-    64 + quorvel::action::typesupport_fastrtps_cpp::get_serialized_size(record, offset), offset);
+    64 + CppRecordApi<Cpp>::size(record, offset), offset);
   write_message(
     stream.cdr(), *static_cast<const introspection::MessageMembers *>(handle->data), &record);
   return stream.written();
@@ -125,7 +129,7 @@ Octets encode_by_introspection(const Cpp & record, size_t offset)
 template<class Cpp>
 class Oracle : public ::testing::Test {};
 
-TYPED_TEST_SUITE(Oracle, CppRecords, TypeNames);
+TYPED_TEST_SUITE(Oracle, WireCppRecords, WireTypeNames);
 
 TYPED_TEST(Oracle, BothBindingsWriteTheOctetsTheTablesDescribe)
 {

@@ -183,12 +183,74 @@ TEST(MalformedInput, EveryBoolOctet)
   check_rows(old, rows);
 }
 
+// action_msgs' sequences of records: counts that no stream could hold are
+// refused before the old elements go, an element cut short ends the decode
+// after the ones before it, and an array that cannot be made is refused
+// (C) or leaves the old elements (C++).
+TEST(MalformedInput, SequencesOfRecords)
+{
+  using action_msgs::msg::GoalStatusArray;
+  GoalStatusArray old;
+  old.status_list.resize(1);
+  old.status_list[0].goal_info.goal_id.uuid.fill(0x77);
+  old.status_list[0].status = 5;
+  // Two goals: the first from offset 4, the second from 29 (its stamp
+  // padded to 48), 57 octets with the count.
+  const Octets first = goal_info_octets(0x40, 1, 2) + Octets{4};
+  const Octets second = uuid_octets(0x50) + zeros(3) + u32(0xffffffffu) + u32(7) + Octets{6};
+  GoalStatusArray two;
+  two.status_list.resize(2);
+  for (uint8_t i = 0; i < 16; ++i) {
+    two.status_list[0].goal_info.goal_id.uuid[i] = static_cast<uint8_t>(0x40 + i);
+    two.status_list[1].goal_info.goal_id.uuid[i] = static_cast<uint8_t>(0x50 + i);
+  }
+  two.status_list[0].goal_info.stamp.sec = 1;
+  two.status_list[0].goal_info.stamp.nanosec = 2;
+  two.status_list[0].status = 4;
+  two.status_list[1].goal_info.stamp.sec = -1;
+  two.status_list[1].goal_info.stamp.nanosec = 7;
+  two.status_list[1].status = 6;
+  GoalStatusArray second_status_missing = two;
+  second_status_missing.status_list[1].status = 0;
+  using Ends = Expect<GoalStatusArray>;
+  check_rows<GoalStatusArray>(old, {
+    {"count 0xFFFFFFFF with nothing after it", u32(0xffffffffu),
+      ends(Ending::short_stream, old), ends(Ending::short_stream, old)},
+    {"count 0x7FFFFFFF with two goals there", u32(0x7fffffffu) + first + second,
+      ends(Ending::short_stream, old), ends(Ending::short_stream, old)},
+    {"count 3 with two goals there", u32(3) + first + second,
+      ends(Ending::short_stream, old), ends(Ending::short_stream, old)},
+    {"the second goal's status cut off", u32(2) + first + Octets(second.begin(), second.end() - 1),
+      ends(Ending::short_stream, second_status_missing),
+      ends(Ending::short_stream, second_status_missing)},
+    {"two goals", u32(2) + first + second, ends(Ending::decoded, two), ends(Ending::decoded, two)},
+    {"no goals", u32(0), ends(Ending::decoded, GoalStatusArray{}),
+      ends(Ending::decoded, GoalStatusArray{})},
+    {"the goals cannot be stored", u32(2) + first + second,
+      Ends{Ending::refused, GoalStatusArray{}, "failed to create array for field 'status_list'"},
+      ends(Ending::out_of_memory, old), 1, 1},
+  });
+
+  using action_msgs::srv::CancelGoal;
+  CancelGoal::Response old_response;
+  old_response.return_code = 9;
+  old_response.goals_canceling.resize(1);
+  CancelGoal::Response code_read = old_response;
+  code_read.return_code = CancelGoal::Response::ERROR_UNKNOWN_GOAL_ID;
+  check_rows<CancelGoal::Response>(old_response, {
+    {"count 0xFFFFFFFF after the code", Octets{2} + zeros(3) + u32(0xffffffffu),
+      ends(Ending::short_stream, code_read), ends(Ending::short_stream, code_read)},
+    {"count 2 with one goal there", Octets{2} + zeros(3) + u32(2) + goal_info_octets(1, 2, 3),
+      ends(Ending::short_stream, code_read), ends(Ending::short_stream, code_read)},
+  });
+}
+
 // A known encoding of every type cut short at every octet: both decoders
 // throw, and nothing is lost or leaked on the way.
 TEST(MalformedInput, TruncatedAtEveryOctet)
 {
-  for (size_t type = 0; type < kTypeCount; ++type) {
-    with_type(type, [](auto tag) {
+  for (size_t type = 0; type < kWireTypeCount; ++type) {
+    with_wire_type(type, [](auto tag) {
         using Cpp = typename decltype(tag)::type;
         SCOPED_TRACE(CBinding<Cpp>::name);
         std::vector<Row<Cpp>> rows;

@@ -1,7 +1,14 @@
 #include "quorvel_examples/local_dds.hpp"
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "fastdds/dds/core/condition/WaitSet.hpp"
@@ -31,15 +38,41 @@ constexpr uint32_t kLocalParticipantsSeen = 32;
 constexpr double kLongestWaitSlice = 3600.0;  // seconds
 const eprosima::fastrtps::Duration_t kHeartbeatPeriod(0, 50 * 1000 * 1000);
 
-// 127.0.0.1 over UDPv4; port 0 lets Fast DDS put the well-known ports of
+struct NetworkModeName
+{
+  NetworkMode mode;
+  const char * name;
+};
+constexpr NetworkModeName kNetworkModeNames[] = {
+  {NetworkMode::kLoopback, "loopback"},
+  {NetworkMode::kUdp, "udp"},
+  {NetworkMode::kDefaultDiscovery, "default"},
+};
+
+// `address` over UDPv4; port 0 lets Fast DDS put the well-known ports of
 // the domain and participant in.
-Locator_t loopback_locator()
+Locator_t udp_locator(const std::string & address)
 {
   Locator_t locator;
   locator.kind = LOCATOR_KIND_UDPv4;
-  IPLocator::setIPv4(locator, kLoopbackAddress);
+  IPLocator::setIPv4(locator, address);
   locator.port = 0;
   return locator;
+}
+
+// "lo 127.0.0.1, eth0 10.0.0.5 (not running)", for messages that name what
+// there is.
+std::string interface_list_text(const std::vector<InterfaceAddress> & interfaces)
+{
+  if (interfaces.empty()) {
+    return "this machine has no interface with an IPv4 address";
+  }
+  std::string text = "there are: ";
+  for (const InterfaceAddress & candidate : interfaces) {
+    text += (&candidate == &interfaces.front() ? "" : ", ") + candidate.name + " " +
+      candidate.address + (candidate.running ? "" : " (not running)");
+  }
+  return text;
 }
 
 // Samples travel through the transport even between participants of one
@@ -53,31 +86,61 @@ void keep_samples_on_the_wire()
   eprosima::fastrtps::xmlparser::XMLProfileManager::library_settings(settings);
 }
 
-dds::DomainParticipantQos local_participant_qos(const std::string & name)
+// UDPv4 on `address` only; discovery by unicast to `peers`, no multicast.
+dds::DomainParticipantQos unicast_participant_qos(
+  const std::string & name, const std::string & address, const std::vector<std::string> & peers)
 {
   dds::DomainParticipantQos qos;
   qos.name(name);
 
   auto udp = std::make_shared<eprosima::fastdds::rtps::UDPv4TransportDescriptor>();
-  udp->interfaceWhiteList.emplace_back(kLoopbackAddress);
+  udp->interfaceWhiteList.emplace_back(address);
   // Peers are found only through the initial peers: the ports of this many
-  // participants of the domain on 127.0.0.1 (Fast DDS's default, 4, leaves
+  // participants of the domain at each peer (Fast DDS's default, 4, leaves
   // a server unseen by the clients that come after the fourth).
   udp->maxInitialPeersRange = kLocalParticipantsSeen;
   qos.transport().use_builtin_transports = false;  // no shared memory, no other interface
   qos.transport().user_transports.push_back(udp);
 
   auto & builtin = qos.wire_protocol().builtin;
-  // Discovery by unicast to the peers on this machine; an empty multicast
-  // list with a unicast one set keeps Fast DDS from adding its multicast
-  // discovery address.
-  builtin.metatrafficUnicastLocatorList.push_back(loopback_locator());
+  // An empty multicast list with a unicast one set keeps Fast DDS from
+  // adding its multicast discovery address.
+  builtin.metatrafficUnicastLocatorList.push_back(udp_locator(address));
   builtin.metatrafficMulticastLocatorList.clear();
-  builtin.initialPeersList.push_back(loopback_locator());
+  for (const std::string & peer : peers) {
+    builtin.initialPeersList.push_back(udp_locator(peer));
+  }
   builtin.avoid_builtin_multicast = true;
-  qos.wire_protocol().default_unicast_locator_list.push_back(loopback_locator());
+  qos.wire_protocol().default_unicast_locator_list.push_back(udp_locator(address));
   qos.wire_protocol().default_multicast_locator_list.clear();
   return qos;
+}
+
+// Fast DDS's own locators and multicast discovery on every interface, over
+// UDPv4 only.
+dds::DomainParticipantQos default_discovery_participant_qos(const std::string & name)
+{
+  dds::DomainParticipantQos qos;
+  qos.name(name);
+  qos.transport().use_builtin_transports = false;  // no shared memory
+  qos.transport().user_transports.push_back(
+    std::make_shared<eprosima::fastdds::rtps::UDPv4TransportDescriptor>());
+  return qos;
+}
+
+// `address` is what checked_interface_address gave for `network`.
+dds::DomainParticipantQos participant_qos(
+  const std::string & name, const NetworkSettings & network, const std::string & address)
+{
+  switch (network.mode) {
+    case NetworkMode::kUdp:
+      return unicast_participant_qos(name, address, network.peers);
+    case NetworkMode::kDefaultDiscovery:
+      return default_discovery_participant_qos(name);
+    case NetworkMode::kLoopback:
+      break;
+  }
+  return unicast_participant_qos(name, kLoopbackAddress, {kLoopbackAddress});
 }
 
 // The entity that Fast DDS made, or a std::runtime_error naming `what` it
@@ -159,20 +222,143 @@ void ParticipantDeleter::operator()(dds::DomainParticipant * participant) const
   }
 }
 
-ParticipantPtr create_local_participant(uint32_t domain_id, const std::string & name)
+const char * network_mode_name(NetworkMode mode)
+{
+  for (const NetworkModeName & known : kNetworkModeNames) {
+    if (known.mode == mode) {
+      return known.name;
+    }
+  }
+  return "invalid";
+}
+
+bool parse_network_mode(const std::string & text, NetworkMode & mode)
+{
+  for (const NetworkModeName & known : kNetworkModeNames) {
+    if (text == known.name) {
+      mode = known.mode;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool is_unicast_ipv4(const std::string & text)
+{
+  in_addr address{};
+  // (c_str() would end a text with an embedded NUL early)
+  if (text.find('\0') != std::string::npos || inet_pton(AF_INET, text.c_str(), &address) != 1) {
+    return false;
+  }
+  const uint32_t host = ntohl(address.s_addr);
+  return host != INADDR_ANY && host != INADDR_BROADCAST && !IN_MULTICAST(host);
+}
+
+std::vector<InterfaceAddress> local_ipv4_interfaces()
+{
+  ifaddrs * list = nullptr;
+  if (getifaddrs(&list) != 0) {
+    throw std::runtime_error(
+      std::string("cannot list the network interfaces: ") + std::strerror(errno));
+  }
+  std::vector<InterfaceAddress> interfaces;
+  for (const ifaddrs * entry = list; entry != nullptr; entry = entry->ifa_next) {
+    if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET) {
+      continue;
+    }
+    char address[INET_ADDRSTRLEN] = {};
+    const auto * ipv4 = reinterpret_cast<const sockaddr_in *>(entry->ifa_addr);
+    if (inet_ntop(AF_INET, &ipv4->sin_addr, address, sizeof address) != nullptr) {
+      interfaces.push_back({entry->ifa_name, address, (entry->ifa_flags & IFF_RUNNING) != 0});
+    }
+  }
+  freeifaddrs(list);
+  return interfaces;
+}
+
+std::string checked_interface_address(
+  const NetworkSettings & network, const std::vector<InterfaceAddress> & interfaces)
+{
+  const std::string mode = network_mode_name(network.mode);
+  if (network.mode != NetworkMode::kUdp) {
+    if (!network.interface.empty() || !network.peers.empty()) {
+      throw std::invalid_argument("network '" + mode + "' takes no interface and no peers "
+              "(they belong to network 'udp')");
+    }
+    return "";
+  }
+  for (const std::string & peer : network.peers) {
+    if (!is_unicast_ipv4(peer)) {
+      throw std::invalid_argument(
+              "peer '" + peer + "' is not an IPv4 unicast address such as 192.168.1.20");
+    }
+  }
+  if (network.interface.empty()) {
+    throw std::invalid_argument("network 'udp' needs an interface, by name or IPv4 address (" +
+            interface_list_text(interfaces) + ")");
+  }
+  for (const InterfaceAddress & candidate : interfaces) {
+    if (candidate.name != network.interface && candidate.address != network.interface) {
+      continue;
+    }
+    if (!candidate.running) {
+      throw std::invalid_argument("interface '" + candidate.name + "' (" +
+              candidate.address + ") is not running: it is down or has no link, and Fast DDS "
+              "uses running interfaces only");
+    }
+    return candidate.address;
+  }
+  throw std::invalid_argument("no interface '" + network.interface +
+          "' with an IPv4 address on this machine (" + interface_list_text(interfaces) + ")");
+}
+
+std::string network_description(const NetworkSettings & network)
+{
+  switch (network.mode) {
+    case NetworkMode::kUdp: {
+        std::string text = "UDP on " + network.interface;
+        if (network.peers.empty()) {
+          return text + ", waiting to be found by peers";
+        }
+        text += ", peers";
+        for (const std::string & peer : network.peers) {
+          text += " " + peer;
+        }
+        return text;
+      }
+    case NetworkMode::kDefaultDiscovery:
+      return "UDP on every interface, multicast discovery";
+    case NetworkMode::kLoopback:
+      break;
+  }
+  return std::string("UDP on ") + kLoopbackAddress;
+}
+
+ParticipantPtr create_participant(
+  uint32_t domain_id, const std::string & name, const NetworkSettings & network)
 {
   if (domain_id > kMaxDomainId) {
     throw std::runtime_error("domain id " + std::to_string(domain_id) + " is above " +
             std::to_string(kMaxDomainId));
   }
+  // Only mode udp looks at the interfaces; the others do not depend on
+  // being able to list them.
+  const std::string address = checked_interface_address(network,
+      network.mode == NetworkMode::kUdp ? local_ipv4_interfaces() :
+      std::vector<InterfaceAddress>{});
   // With this variable set Fast DDS turns a participant into the client of
   // the discovery servers it lists, wherever they are.
   unsetenv("ROS_DISCOVERY_SERVER");
   keep_samples_on_the_wire();
   return ParticipantPtr(&refused_unless(
              dds::DomainParticipantFactory::get_instance()->create_participant(
-               domain_id, local_participant_qos(name)),
+               domain_id, participant_qos(name, network, address)),
              "a participant on domain " + std::to_string(domain_id)));
+}
+
+ParticipantPtr create_local_participant(uint32_t domain_id, const std::string & name)
+{
+  return create_participant(domain_id, name, NetworkSettings{});
 }
 
 dds::DataWriterQos reliable_writer_qos(int32_t depth)

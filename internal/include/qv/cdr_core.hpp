@@ -16,6 +16,7 @@
 #ifndef QV__CDR_CORE_HPP_
 #define QV__CDR_CORE_HPP_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -343,7 +344,9 @@ struct Rule<Kind::MESSAGE, Binding, Member>
 // the nested rule writes it. The binding gives the elements
 // (Binding::elements, Binding::count) and, for reading, makes room for a
 // received count with Binding::resize_messages after the count has been
-// checked against the octets left (each element takes at least one).
+// checked against the octets left: each element takes at least the octets
+// of its smallest encoding, so that a count no stream could hold is
+// refused before anything is released or allocated for it.
 template<class Binding, class Member>
 struct Rule<Kind::MESSAGE_SEQUENCE, Binding, Member>
 {
@@ -364,7 +367,7 @@ struct Rule<Kind::MESSAGE_SEQUENCE, Binding, Member>
   }
   static bool read(Cdr & cdr, Member & sequence, const char * field)
   {
-    const uint32_t count = read_checked_count(cdr, 1);
+    const uint32_t count = read_checked_count(cdr, smallest_element());
     if (!Binding::resize_messages(sequence, count, field)) {
       return false;
     }
@@ -375,6 +378,16 @@ struct Rule<Kind::MESSAGE_SEQUENCE, Binding, Member>
       }
     }
     return true;
+  }
+  // The octets of an element's smallest encoding (texts and sequences
+  // empty) from whichever offset it starts at; at least one.
+  static size_t smallest_element()
+  {
+    size_t smallest = Nested::bound(0).octets;
+    for (size_t residue = 1; residue < kLargestAlignment; ++residue) {
+      smallest = std::min(smallest, Nested::bound(residue).octets);
+    }
+    return std::max<size_t>(smallest, 1);
   }
   static size_t size(const Member & sequence, size_t offset)
   {

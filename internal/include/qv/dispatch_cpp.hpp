@@ -48,9 +48,6 @@ inline type_support_map_t cpp_dispatch_map(
 
 }  // namespace qv
 
-#define QV_DISPATCH_CPP_TEXT(NAME) QV_DISPATCH_CPP_TEXT_OF(NAME)
-#define QV_DISPATCH_CPP_TEXT_OF(NAME) #NAME
-
 // Both accessors of the dispatch handle of a message type or service (KIND
 // message or service).
 #define QV_CPP_DISPATCH_ACCESSORS(KIND, P, S, T) \
@@ -58,8 +55,8 @@ inline type_support_map_t cpp_dispatch_map(
   QV_HANDLE_FUNCTION(rosidl_typesupport_cpp, KIND, P, S, T)() \
   { \
     static const char * const symbols[] = { \
-      QV_DISPATCH_CPP_TEXT(QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, KIND, P, S, T)), \
-      QV_DISPATCH_CPP_TEXT(QV_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, KIND, P, S, T)), \
+      QV_TEXT(QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_cpp, KIND, P, S, T)), \
+      QV_TEXT(QV_HANDLE_FUNCTION(rosidl_typesupport_introspection_cpp, KIND, P, S, T)), \
     }; \
     static void * slots[qv::cpp_concrete_count] = {}; \
     static const type_support_map_t map = qv::cpp_dispatch_map(#P, symbols, slots); \

@@ -40,4 +40,9 @@ using MemberTypeOf = typename MemberOf<std::remove_cv_t<decltype(member_pointer)
 #define QV_HANDLE_FUNCTION(TYPESUPPORT, KIND, PACKAGE, SUBFOLDER, NAME) \
   TYPESUPPORT ## __get_ ## KIND ## _type_support_handle__ ## PACKAGE ## __ ## SUBFOLDER ## __ ## NAME
 
+// The text of a name made by the macros above (expanded first), e.g. the
+// symbol a dispatch map lists.
+#define QV_TEXT(NAME) QV_TEXT_OF(NAME)
+#define QV_TEXT_OF(NAME) #NAME
+
 #endif  // QV__MEMBERS_HPP_

@@ -13,8 +13,8 @@
 #include "action_msgs/msg/goal_status.h"
 #include "action_msgs/msg/goal_status_array.h"
 #include "action_msgs/srv/cancel_goal.h"
-#include "qv/descriptions.h"
 #include "qv_test/allocation_hook.hpp"
+#include "qv_test/wire_types.hpp"
 
 namespace qv_test
 {
@@ -69,34 +69,7 @@ void fill(action_msgs__srv__CancelGoal_Response & record, int variant, size_t co
 
 // The twelve functions of one C record type.
 template<class Record>
-struct Api;
-#define QV_TEST_ACTION_MSGS_API(PACKAGE, SUBFOLDER, TYPE) \
-  template<> \
-  struct Api<QV_C_NAME(PACKAGE, SUBFOLDER, TYPE)> \
-  { \
-    using Record = QV_C_NAME(PACKAGE, SUBFOLDER, TYPE); \
-    using Sequence = PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence; \
-    static constexpr auto init = &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __init; \
-    static constexpr auto fini = &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __fini; \
-    static constexpr auto create = &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __create; \
-    static constexpr auto destroy = &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __destroy; \
-    static constexpr auto are_equal = &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __are_equal; \
-    static constexpr auto copy = &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __copy; \
-    static constexpr auto sequence_init = \
-      &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__init; \
-    static constexpr auto sequence_fini = \
-      &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__fini; \
-    static constexpr auto sequence_create = \
-      &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__create; \
-    static constexpr auto sequence_destroy = \
-      &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__destroy; \
-    static constexpr auto sequence_are_equal = \
-      &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__are_equal; \
-    static constexpr auto sequence_copy = \
-      &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__copy; \
-  };
-QV_ACTION_MSGS_MESSAGES(QV_TEST_ACTION_MSGS_API)
-#undef QV_TEST_ACTION_MSGS_API
+using Api = CRecordApi<Record>;
 
 // An initialised record in storage that held garbage, filled with
 // `variant` (0: left as init made it) and `count` sequence elements.
@@ -165,10 +138,10 @@ TYPED_TEST(ActionMsgsCRecord, CopyIsDeepAndEqual)
     Filled<TypeParam> copy;
     Filled<TypeParam> expected(1, count);
     ASSERT_TRUE(A::copy(&source.record, &copy.record)) << count;
-    EXPECT_TRUE(A::are_equal(&source.record, &copy.record)) << count;
+    EXPECT_TRUE(A::are_equal(source.record, copy.record)) << count;
     fill(source.record, 2, count + 1);
-    EXPECT_FALSE(A::are_equal(&source.record, &copy.record)) << count;
-    EXPECT_TRUE(A::are_equal(&expected.record, &copy.record)) << count;
+    EXPECT_FALSE(A::are_equal(source.record, copy.record)) << count;
+    EXPECT_TRUE(A::are_equal(expected.record, copy.record)) << count;
   }
 }
 
@@ -181,7 +154,7 @@ TYPED_TEST(ActionMsgsCRecord, CopyReplacesWhatTheDestinationHeld)
     Filled<TypeParam> source(3, 2);
     Filled<TypeParam> destination(4, held);
     ASSERT_TRUE(A::copy(&source.record, &destination.record)) << held;
-    EXPECT_TRUE(A::are_equal(&source.record, &destination.record)) << held;
+    EXPECT_TRUE(A::are_equal(source.record, destination.record)) << held;
   }
 }
 
@@ -193,7 +166,7 @@ TYPED_TEST(ActionMsgsCRecord, NullArgumentsAreRefused)
   EXPECT_FALSE(A::init(nullptr));
   EXPECT_FALSE(A::copy(nullptr, &message.record));
   EXPECT_FALSE(A::copy(&message.record, nullptr));
-  EXPECT_FALSE(A::are_equal(nullptr, &message.record));
+  EXPECT_FALSE(A::sequence_are_equal(nullptr, nullptr));
   EXPECT_FALSE(A::sequence_init(nullptr, 1));
   EXPECT_FALSE(A::sequence_copy(nullptr, nullptr));
   A::fini(nullptr);
@@ -213,11 +186,11 @@ TYPED_TEST(ActionMsgsCRecord, FailedCopyLosesNothing)
   for (;; ++n) {
     Filled<TypeParam> destination(5, 1);
     if (!this->fails_at(n, [&] {return A::copy(&source.record, &destination.record);})) {
-      EXPECT_TRUE(A::are_equal(&source.record, &destination.record));
+      EXPECT_TRUE(A::are_equal(source.record, destination.record));
       break;
     }
     ASSERT_TRUE(A::copy(&source.record, &destination.record)) << "after failure " << n;
-    EXPECT_TRUE(A::are_equal(&source.record, &destination.record)) << "after failure " << n;
+    EXPECT_TRUE(A::are_equal(source.record, destination.record)) << "after failure " << n;
   }
 }
 

@@ -164,9 +164,14 @@ TEST(ActionMsgsCppRecords, Traits)
   EXPECT_FALSE(has_bounded_size<GoalStatusArray>::value);
   EXPECT_FALSE(has_fixed_size<CancelGoal::Response>::value);
   EXPECT_FALSE(has_bounded_size<CancelGoal>::value);
-  // GoalInfo holds only numbers and octets: as fixed as its nested types.
-  EXPECT_EQ(has_fixed_size<GoalStatus>::value, has_fixed_size<GoalInfo>::value);
-  EXPECT_EQ(has_bounded_size<CancelGoal::Request>::value, has_bounded_size<GoalInfo>::value);
+  // Only numbers and octets: fixed and bounded, through the nested types'
+  // own traits.
+  EXPECT_TRUE(has_fixed_size<GoalInfo>::value);
+  EXPECT_TRUE(has_bounded_size<GoalInfo>::value);
+  EXPECT_TRUE(has_fixed_size<GoalStatus>::value);
+  EXPECT_TRUE(has_bounded_size<GoalStatus>::value);
+  EXPECT_TRUE(has_fixed_size<CancelGoal::Request>::value);
+  EXPECT_TRUE(has_bounded_size<CancelGoal::Request>::value);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Fast DDS entities for exchanges between processes of this machine: a
-// participant whose traffic never leaves the loopback interface, the QoS
-// of ROS 2 services and feedback, topics made from type-support handles,
-// and bounded waits for peers and samples.
+// Fast DDS entities for exchanges between processes: a participant whose
+// traffic stays on the loopback interface unless it is asked to use a real
+// network (one interface with unicast peers, or Fast DDS's own discovery),
+// the QoS of ROS 2 services and feedback, topics made from type-support
+// handles, and bounded waits for peers and samples.
 #ifndef QUORVEL_EXAMPLES__LOCAL_DDS_HPP_
 #define QUORVEL_EXAMPLES__LOCAL_DDS_HPP_
 
@@ -37,11 +38,74 @@ struct ParticipantDeleter
 using ParticipantPtr =
   std::unique_ptr<eprosima::fastdds::dds::DomainParticipant, ParticipantDeleter>;
 
-// A participant on `domain_id` that uses UDPv4 on 127.0.0.1 only: no
-// multicast, no other interface, peers found by unicast on 127.0.0.1; no
+// Where a participant's traffic may go.
+enum class NetworkMode
+{
+  // UDPv4 on 127.0.0.1 only, peers found by unicast on 127.0.0.1.
+  kLoopback,
+  // UDPv4 on one interface, peers found by unicast to listed addresses; no
+  // multicast. A side without peers is found by those that list it.
+  kUdp,
+  // UDPv4 on every interface with Fast DDS's multicast discovery, as a
+  // ROS 2 node on Fast DDS finds its peers by default.
+  kDefaultDiscovery,
+};
+
+struct NetworkSettings
+{
+  NetworkMode mode = NetworkMode::kLoopback;
+  // kUdp only: an interface's name (eth0) or one of this machine's IPv4
+  // addresses.
+  std::string interface;
+  // kUdp only: IPv4 unicast addresses of the hosts the peers run on.
+  std::vector<std::string> peers;
+};
+
+// "loopback", "udp" or "default"; parse_network_mode gives false for any
+// other text and leaves `mode` as it was.
+const char * network_mode_name(NetworkMode mode);
+bool parse_network_mode(const std::string & text, NetworkMode & mode);
+
+// True for a dotted-quad IPv4 address that names one host (not 0.0.0.0,
+// not multicast, not 255.255.255.255), such as 192.168.1.20.
+bool is_unicast_ipv4(const std::string & text);
+
+// An IPv4 address of one of this machine's interfaces.
+struct InterfaceAddress
+{
+  std::string name;
+  std::string address;
+  // Up with a link (IFF_RUNNING). Fast DDS leaves other interfaces out
+  // when it makes its transport, for good: a participant bound to one that
+  // is not running never sends a packet.
+  bool running = true;
+};
+// Those of this machine, in the order the system lists them.
+std::vector<InterfaceAddress> local_ipv4_interfaces();
+
+// The settings checked against `interfaces`: for kUdp the IPv4 address of
+// the chosen interface (the first one of an interface that has several),
+// otherwise the empty string. Throws std::invalid_argument saying what is
+// wrong: an unknown interface or one that is not running, a malformed
+// peer, an interface or peers outside kUdp.
+std::string checked_interface_address(
+  const NetworkSettings & network, const std::vector<InterfaceAddress> & interfaces);
+
+// Where the traffic goes, for a program's transcript: "UDP on 127.0.0.1",
+// "UDP on eth0, peers 10.0.0.2 10.0.0.3", "UDP on eth0, waiting to be
+// found by peers", "UDP on every interface, multicast discovery".
+std::string network_description(const NetworkSettings & network);
+
+// A participant on `domain_id` with its traffic where `network` says; no
 // shared-memory segments, no in-process shortcut, so every sample crosses
-// the loopback interface as it would between machines. Throws
-// std::runtime_error when Fast DDS refuses to create it.
+// the network stack as it would between machines. The settings are checked
+// against local_ipv4_interfaces() before anything is made (throws
+// std::invalid_argument then); throws std::runtime_error when Fast DDS
+// refuses to create the participant.
+ParticipantPtr create_participant(
+  uint32_t domain_id, const std::string & name, const NetworkSettings & network);
+
+// The loopback-only participant: create_participant with NetworkSettings{}.
 ParticipantPtr create_local_participant(uint32_t domain_id, const std::string & name);
 
 // Reliable, volatile, keep-last `depth`, as ROS 2 services and action

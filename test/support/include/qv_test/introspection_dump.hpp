@@ -57,7 +57,17 @@ void dump(const Members * members, const void * record, TextOf text_of, std::ost
         }
         break;
       case MESSAGE:
-        dump(static_cast<const Members *>(row.members_->data), field, text_of, out);
+        if (row.is_array_) {  // a sequence of records, reached element by element
+          out << "[";
+          for (size_t k = 0; k < row.size_function(field); ++k) {
+            dump(static_cast<const Members *>(row.members_->data), row.get_const_function(field, k),
+              text_of, out);
+            out << ",";
+          }
+          out << "]";
+        } else {
+          dump(static_cast<const Members *>(row.members_->data), field, text_of, out);
+        }
         break;
       default:
         out << "?";

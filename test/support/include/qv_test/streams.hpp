@@ -19,8 +19,7 @@
 #include "fastcdr/Cdr.h"
 #include "fastcdr/FastBuffer.h"
 #include "qv_test/octets.hpp"
-#include "qv_test/types.hpp"
-#include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "qv_test/wire_types.hpp"
 
 namespace qv_test
 {
@@ -90,9 +89,8 @@ private:
 template<class Cpp>
 Octets encode_cpp(const Cpp & record, size_t offset = 0)
 {
-  WriteStream stream(
-    quorvel::action::typesupport_fastrtps_cpp::get_serialized_size(record, offset), offset);
-  quorvel::action::typesupport_fastrtps_cpp::cdr_serialize(record, stream.cdr());
+  WriteStream stream(CppRecordApi<Cpp>::size(record, offset), offset);
+  CppRecordApi<Cpp>::serialize(record, stream.cdr());
   return stream.written();
 }
 
@@ -113,7 +111,7 @@ template<class Cpp>
 size_t decode_cpp(const Octets & payload, Cpp & record, size_t offset = 0)
 {
   ReadStream stream(payload, offset);
-  quorvel::action::typesupport_fastrtps_cpp::cdr_deserialize(stream.cdr(), record);
+  CppRecordApi<Cpp>::deserialize(stream.cdr(), record);
   return stream.consumed();
 }
 

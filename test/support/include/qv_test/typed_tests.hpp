@@ -1,6 +1,8 @@
-// The message types for typed tests, from the one list of
-// qv/descriptions.h: CppRecords (the C++ records), CRecords (the C records),
-// and TypeNames, which names each test after its type.
+// The message types for typed tests, from the lists of qv/descriptions.h:
+// CppRecords (the C++ records), CRecords (the C records) and TypeNames,
+// which names each test after its type, for the package's own types; and
+// WireCppRecords, WireCRecords and WireTypeNames for every type whose
+// encodings the cross-binding tests compare.
 #ifndef QV_TEST__TYPED_TESTS_HPP_
 #define QV_TEST__TYPED_TESTS_HPP_
 
@@ -8,14 +10,12 @@
 
 #include <string>
 
-#include "qv_test/types.hpp"
+#include "qv_test/wire_types.hpp"
 
 namespace qv_test
 {
 
 // ::testing::Types of the list, the leading placeholder dropped.
-template<class ... T>
-struct TypeList {};
 template<class List>
 struct GtestTypes;
 template<class Placeholder, class ... T>
@@ -28,6 +28,9 @@ struct GtestTypes<TypeList<Placeholder, T...>>
 #define QV_TEST_C_TYPE(PACKAGE, SUBFOLDER, TYPE) , QV_C_NAME(PACKAGE, SUBFOLDER, TYPE)
 using CppRecords = GtestTypes<TypeList<void QV_QUORVEL_MESSAGES(QV_TEST_CPP_TYPE)>>::type;
 using CRecords = GtestTypes<TypeList<void QV_QUORVEL_MESSAGES(QV_TEST_C_TYPE)>>::type;
+// Every type whose encodings the cross-binding tests compare.
+using WireCppRecords = GtestTypes<TypeList<void QV_TEST_WIRE_MESSAGES(QV_TEST_CPP_TYPE)>>::type;
+using WireCRecords = GtestTypes<TypeList<void QV_TEST_WIRE_MESSAGES(QV_TEST_C_TYPE)>>::type;
 #undef QV_TEST_CPP_TYPE
 #undef QV_TEST_C_TYPE
 
@@ -36,6 +39,11 @@ struct TypeNames
 {
   template<class T>
   static std::string GetName(int index) {return kTypeNames[index];}
+};
+struct WireTypeNames
+{
+  template<class T>
+  static std::string GetName(int index) {return kWireTypeNames[index];}
 };
 
 }  // namespace qv_test

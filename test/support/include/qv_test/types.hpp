@@ -1,16 +1,21 @@
-// The message types the tests cover, all from the one list of
-// qv/descriptions.h (QV_QUORVEL_MESSAGES), and their member lists (QV_MEMBERS):
+// The message types the tests cover, all from the lists of
+// qv/descriptions.h, and their member lists (QV_MEMBERS):
 // - kTypeCount, kTypeNames, with_type(index, f): f(Tag<Cpp>{}) for the
-//   index-th type in the package's order;
-// - CRecordApi<Record>: the C message operations and the FastRTPS C
-//   binding's exported functions of one C record type; CBinding<Cpp>: the
-//   same, found from the C++ record type; CRecordMessage<Record> (alias
+//   index-th type in the package's order (QV_QUORVEL_MESSAGES);
+//   (qv_test/wire_types.hpp adds action_msgs' types for the suites that
+//   compare the bindings);
+// - CRecordApi<Record>: the C message operations (on records and on their
+//   sequences) and the FastRTPS C binding's exported functions of one C
+//   record type; CBinding<Cpp>: the same, found from the C++ record type; CRecordMessage<Record> (alias
 //   CMessage<Cpp>): an initialised C record that finalises itself;
+//   CppRecordApi<Cpp>: the FastRTPS C++ binding's exported functions;
 // - for_each_named_member(visit, records...): visit("name",
 //   records.name...) per member of records of one type, in declaration
 //   order; the C and the C++ records of a type (and those of the nested
 //   types of other packages) share their member names, so records of both
 //   bindings can be walked side by side. for_each_member leaves out the name.
+// The per-type macros below (QV_TEST_PAIR, QV_TEST_C_RECORD_API, ...) stay
+// defined for qv_test/wire_types.hpp, which expands them for action_msgs.
 #ifndef QV_TEST__TYPES_HPP_
 #define QV_TEST__TYPES_HPP_
 
@@ -20,6 +25,7 @@
 
 #include "qv/descriptions.h"
 #include "quorvel/action/darov_task.h"
+#include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_cpp.hpp"
 #include "quorvel/action/darov_task.hpp"
 #include "quorvel/action/detail/darov_task__rosidl_typesupport_fastrtps_c.h"
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
@@ -39,23 +45,30 @@ struct Tag
   using type = T;
 };
 
+// A list of types (the first parameter lets it be written with a leading
+// comma before each type).
+template<class ... T>
+struct TypeList {};
+
 #define QV_TEST_NAME_OF(PACKAGE, SUBFOLDER, TYPE) #TYPE,
+#define QV_TEST_TAG_OF(PACKAGE, SUBFOLDER, TYPE) , Tag<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>
 inline constexpr const char * kTypeNames[] = {QV_QUORVEL_MESSAGES(QV_TEST_NAME_OF)};
-#undef QV_TEST_NAME_OF
 inline constexpr size_t kTypeCount = sizeof(kTypeNames) / sizeof(kTypeNames[0]);
+using TypeTags = TypeList<void QV_QUORVEL_MESSAGES(QV_TEST_TAG_OF)>;
+
+// f(tag) for the tag at `index` of the list.
+template<class F, class Placeholder, class ... Tags>
+void with_tag_at(size_t index, F && f, TypeList<Placeholder, Tags...>)
+{
+  size_t position = 0;
+  (void)((position++ == index ? (f(Tags{}), true) : false) || ...);
+}
 
 // f(Tag<Cpp>{}) for the type at `index` (0 to kTypeCount - 1).
 template<class F>
 void with_type(size_t index, F && f)
 {
-  size_t position = 0;
-#define QV_TEST_WITH_TYPE(PACKAGE, SUBFOLDER, TYPE) \
-  if (position++ == index) { \
-    f(Tag<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)>{}); \
-    return; \
-  }
-  QV_QUORVEL_MESSAGES(QV_TEST_WITH_TYPE)
-#undef QV_TEST_WITH_TYPE
+  with_tag_at(index, f, TypeTags{});
 }
 
 // The C record type of a C++ record type; the C++ record type of a record
@@ -90,7 +103,6 @@ struct IsRecord : std::false_type {};
   struct IsRecord<QV_C_NAME(PACKAGE, SUBFOLDER, TYPE)>: std::true_type {};
 QV_QUORVEL_MESSAGES(QV_TEST_PAIR)
 QV_STANDIN_MESSAGES(QV_TEST_PAIR)
-#undef QV_TEST_PAIR
 
 template<class T>
 constexpr bool is_record = IsRecord<std::remove_const_t<T>>::value;
@@ -113,6 +125,17 @@ struct CRecordApi;
     { \
       return PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __are_equal(&a, &b); \
     } \
+    static constexpr auto copy = &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __copy; \
+    using Sequence = PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence; \
+    static constexpr auto sequence_init = &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__init; \
+    static constexpr auto sequence_fini = &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__fini; \
+    static constexpr auto sequence_create = \
+      &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__create; \
+    static constexpr auto sequence_destroy = \
+      &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__destroy; \
+    static constexpr auto sequence_are_equal = \
+      &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__are_equal; \
+    static constexpr auto sequence_copy = &PACKAGE ## __ ## SUBFOLDER ## __ ## TYPE ## __Sequence__copy; \
     static const rosidl_message_type_support_t * handle() \
     { \
       return rosidl_typesupport_fastrtps_c__get_message_type_support_handle__ ## PACKAGE ## __ ## \
@@ -133,7 +156,35 @@ struct CRecordApi;
     } \
   };
 QV_QUORVEL_MESSAGES(QV_TEST_C_RECORD_API)
-#undef QV_TEST_C_RECORD_API
+
+// The FastRTPS C++ binding's exported functions of one C++ record type.
+template<class Cpp>
+struct CppRecordApi;
+
+#define QV_TEST_CPP_RECORD_API(PACKAGE, SUBFOLDER, TYPE) \
+  template<> \
+  struct CppRecordApi<QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE)> \
+  { \
+    using Record = QV_CPP_NAME(PACKAGE, SUBFOLDER, TYPE); \
+    static bool serialize(const Record & record, eprosima::fastcdr::Cdr & cdr) \
+    { \
+      return PACKAGE::SUBFOLDER::typesupport_fastrtps_cpp::cdr_serialize(record, cdr); \
+    } \
+    static bool deserialize(eprosima::fastcdr::Cdr & cdr, Record & record) \
+    { \
+      return PACKAGE::SUBFOLDER::typesupport_fastrtps_cpp::cdr_deserialize(cdr, record); \
+    } \
+    static size_t size(const Record & record, size_t offset) \
+    { \
+      return PACKAGE::SUBFOLDER::typesupport_fastrtps_cpp::get_serialized_size(record, offset); \
+    } \
+    static size_t max_size(bool & full_bounded, bool & is_plain, size_t offset) \
+    { \
+      return PACKAGE::SUBFOLDER::typesupport_fastrtps_cpp::max_serialized_size_ ## TYPE( \
+        full_bounded, is_plain, offset); \
+    } \
+  };
+QV_QUORVEL_MESSAGES(QV_TEST_CPP_RECORD_API)
 
 template<class Cpp>
 struct CBinding: CRecordApi<typename CRecordOf<Cpp>::type> {};
@@ -179,8 +230,6 @@ using CMessage = CRecordMessage<typename CRecordOf<Cpp>::type>;
   }
 QV_QUORVEL_MESSAGES(QV_TEST_MEMBERS_OF)
 QV_STANDIN_MESSAGES(QV_TEST_MEMBERS_OF)
-#undef QV_TEST_MEMBERS_OF
-#undef QV_TEST_VISIT_MEMBER
 
 // The type of the first record names the member list.
 template<class Visit, class First, class ... Rest>

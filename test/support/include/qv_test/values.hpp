@@ -22,12 +22,35 @@
 #include <type_traits>
 #include <vector>
 
+#include "qv/c_sequences.hpp"
 #include "qv_test/types.hpp"
 #include "rosidl_runtime_c/primitives_sequence_functions.h"
 #include "rosidl_runtime_c/string_functions.h"
 
 namespace qv_test
 {
+
+// Sequences of nested records: a C record's __Sequence (data, size,
+// capacity; the element a record) and a C++ std::vector of records.
+template<class T, class = void>
+struct CSequenceElement
+{
+  using type = void;
+};
+template<class T>
+struct CSequenceElement<T, std::void_t<decltype(T::data), decltype(T::capacity)>>
+{
+  using type = std::remove_pointer_t<decltype(T::data)>;
+};
+template<class T>
+constexpr bool is_c_record_sequence = is_record<typename CSequenceElement<T>::type>;
+
+template<class T>
+struct IsCppRecordSequence: std::false_type {};
+template<class Element>
+struct IsCppRecordSequence<std::vector<Element>>: std::bool_constant<is_record<Element>> {};
+template<class T>
+constexpr bool is_cpp_record_sequence = IsCppRecordSequence<std::remove_const_t<T>>::value;
 
 // C member -> C++ member.
 struct CopyToCpp
@@ -54,6 +77,14 @@ struct CopyToCpp
   std::enable_if_t<is_record<Cpp>> operator()(Cpp & cpp, const C & c) const
   {
     for_each_member(*this, cpp, c);
+  }
+  template<class Element, class C>
+  std::enable_if_t<is_c_record_sequence<C>> operator()(std::vector<Element> & cpp, const C & c) const
+  {
+    cpp.resize(c.size);
+    for (size_t i = 0; i < c.size; ++i) {
+      (*this)(cpp[i], c.data[i]);
+    }
   }
 };
 
@@ -88,6 +119,21 @@ struct CopyToC
   std::enable_if_t<is_record<Cpp>> operator()(const Cpp & cpp, C & c)
   {
     for_each_member(*this, cpp, c);
+  }
+  // Re-created with the C++ sequence's length, through the C message
+  // library (qv/c_sequences.hpp).
+  template<class Element, class C>
+  std::enable_if_t<is_c_record_sequence<C>> operator()(const std::vector<Element> & cpp, C & c)
+  {
+    using Functions = qv::CSequenceFunctions<C>;
+    Functions::fini(&c);
+    if (!Functions::init(&c, cpp.size())) {
+      ok = false;
+      return;
+    }
+    for (size_t i = 0; i < cpp.size(); ++i) {
+      (*this)(cpp[i], c.data[i]);
+    }
   }
 };
 
@@ -126,6 +172,11 @@ struct SameValues
   {
     if constexpr (is_record<T>) {
       for_each_member(*this, a, b);
+    } else if constexpr (is_cpp_record_sequence<T>) {
+      same = same && a.size() == b.size();
+      for (size_t i = 0; same && i < a.size(); ++i) {
+        (*this)(a[i], b[i]);
+      }
     } else {
       same = same && a == b;
     }
@@ -159,6 +210,11 @@ template<class T>
 struct CppValueOf<T, std::enable_if_t<is_record<T>>>
 {
   using type = typename CppRecordOf<T>::type;
+};
+template<class T>
+struct CppValueOf<T, std::enable_if_t<is_c_record_sequence<T>>>
+{
+  using type = std::vector<typename CppRecordOf<typename CSequenceElement<T>::type>::type>;
 };
 
 template<class T>
@@ -224,6 +280,16 @@ struct MismatchFinder
     path += std::string(".") + name;
     if constexpr (is_record<Cpp>) {
       for_each_named_member(*this, c, cpp);
+    } else if constexpr (is_cpp_record_sequence<Cpp>) {
+      if (c.size != cpp.size()) {
+        lines.push_back(path + ": C " + leaf_text(c.size) + " elements / C++ " +
+          leaf_text(cpp.size()));
+      }
+      const std::string sequence = path;
+      for (size_t i = 0; i < c.size && i < cpp.size(); ++i) {
+        path = sequence + "[" + std::to_string(i) + "]";
+        for_each_named_member(*this, c.data[i], cpp[i]);
+      }
     } else {
       const Cpp converted = to_cpp(c);
       SameValues compare;
@@ -245,13 +311,19 @@ std::vector<std::string> mismatches(const C & c, const Cpp & cpp, const std::str
 }
 
 // visit(leaf) for every leaf member of a record (texts, sequences, numbers,
-// octet arrays), nested records opened up, in declaration (wire) order.
+// octet arrays), nested records and the elements of sequences of records
+// opened up, in declaration (wire) order.
 template<class Record, class Visit>
 void for_each_leaf(Record & record, Visit && visit)
 {
   for_each_member([&visit](auto & member) {
-      if constexpr (is_record<std::remove_const_t<std::remove_reference_t<decltype(member)>>>) {
+      using Member = std::remove_const_t<std::remove_reference_t<decltype(member)>>;
+      if constexpr (is_record<Member>) {
         for_each_leaf(member, visit);
+      } else if constexpr (is_cpp_record_sequence<Member>) {
+        for (auto & element : member) {
+          for_each_leaf(element, visit);
+        }
       } else {
         visit(member);
       }
@@ -267,6 +339,10 @@ struct CutAtNul
   {
     if constexpr (is_record<T>) {
       for_each_member(*this, member);
+    } else if constexpr (is_cpp_record_sequence<T>) {
+      for (auto & element : member) {
+        (*this)(element);
+      }
     }
   }
 };
@@ -281,7 +357,8 @@ Cpp cut_at_nul(Cpp cpp)
 // Random content for a record of either binding: texts of any octet but
 // NUL (which ends a text on the wire), float sequences with arbitrary bit
 // patterns (NaNs and infinities included: the wire must carry the bits
-// unchanged), numbers over their whole range. Lengths are 0, 16, 1 to 15 or
+// unchanged), sequences of records of random records, numbers over their
+// whole range. Lengths are 0, 16, 1 to 15 or
 // 17 to the maximum, each as likely.
 struct RandomLimits
 {
@@ -325,6 +402,11 @@ public:
   {
     if constexpr (is_record<T>) {
       for_each_member(*this, value);
+    } else if constexpr (is_cpp_record_sequence<T>) {
+      value.resize(length(limits_.max_elements));
+      for (auto & element : value) {
+        (*this)(element);
+      }
     } else {
       static_assert(std::is_integral_v<T>, "a member kind without random content");
       value = static_cast<T>(rng_());

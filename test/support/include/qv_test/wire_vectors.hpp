@@ -1,17 +1,23 @@
-// Known encodings of every message type of quorvel/action/DarovTask,
-// for the tests of both FastRTPS bindings: each case is a builder that
+// Known encodings of every message type of quorvel/action/DarovTask and of
+// action_msgs, for the tests of both FastRTPS bindings: each case is a builder that
 // fills an initialised C record, and the octets that record encodes to at
 // alignment 0 in a little-endian stream whose padding octets are zero.
 #ifndef QV_TEST__WIRE_VECTORS_HPP_
 #define QV_TEST__WIRE_VECTORS_HPP_
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <initializer_list>
 #include <new>
 #include <vector>
 
+#include "action_msgs/msg/detail/goal_status_array__struct.h"
+#include "action_msgs/srv/detail/cancel_goal__struct.h"
+#include "qv/c_sequences.hpp"
 #include "qv_test/octets.hpp"
+#include "qv_test/wire_types.hpp"
 #include "quorvel/action/detail/darov_task__struct.h"
 #include "rosidl_runtime_c/primitives_sequence_functions.h"
 #include "rosidl_runtime_c/string_functions.h"
@@ -235,6 +241,107 @@ inline std::vector<WireCase<quorvel__action__DarovTask_FeedbackMessage>> wire_ca
         message.feedback.run_stage = 3;
       },
       uuid_octets(0x10) + Octets{3, 0, 0, 0}, {16, 20}},
+  };
+}
+
+// GoalInfo: the identifier from `first`, seconds and nanoseconds.
+inline void set_goal_info(
+  action_msgs__msg__GoalInfo & info, uint8_t first, int32_t sec, uint32_t nanosec)
+{
+  set_uuid(info.goal_id, first);
+  info.stamp.sec = sec;
+  info.stamp.nanosec = nanosec;
+}
+// Its 24 octets, when the stamp starts aligned to 4 (no padding).
+inline Octets goal_info_octets(uint8_t first, int32_t sec, uint32_t nanosec)
+{
+  return uuid_octets(first) + u32(static_cast<uint32_t>(sec)) + u32(nanosec);
+}
+
+// A sequence of `count` initialised records, in place of what it held.
+template<class Sequence>
+auto & resized(Sequence & sequence, size_t count)
+{
+  qv::CSequenceFunctions<Sequence>::fini(&sequence);
+  if (!qv::CSequenceFunctions<Sequence>::init(&sequence, count)) {
+    throw std::bad_alloc();
+  }
+  return sequence;
+}
+
+template<>
+inline std::vector<WireCase<action_msgs__msg__GoalInfo>> wire_cases()
+{
+  return {
+    {"identifier and stamp",
+      [](action_msgs__msg__GoalInfo & info) {set_goal_info(info, 0x20, -3, 0x01020304);},
+      goal_info_octets(0x20, -3, 0x01020304), {16, 24}},
+  };
+}
+
+template<>
+inline std::vector<WireCase<action_msgs__msg__GoalStatus>> wire_cases()
+{
+  return {
+    {"executing",
+      [](action_msgs__msg__GoalStatus & status) {
+        set_goal_info(status.goal_info, 0x30, 5, 6);
+        status.status = action_msgs__msg__GoalStatus__STATUS_EXECUTING;
+      },
+      goal_info_octets(0x30, 5, 6) + Octets{2}, {24, 25}},
+  };
+}
+
+template<>
+inline std::vector<WireCase<action_msgs__msg__GoalStatusArray>> wire_cases()
+{
+  return {
+    {"no goals", [](action_msgs__msg__GoalStatusArray &) {}, u32(0), {4}},
+    // The second element starts at 29: its stamp is padded to 48.
+    {"two goals",
+      [](action_msgs__msg__GoalStatusArray & array) {
+        auto & list = resized(array.status_list, 2);
+        set_goal_info(list.data[0].goal_info, 0x40, 1, 2);
+        list.data[0].status = action_msgs__msg__GoalStatus__STATUS_SUCCEEDED;
+        set_goal_info(list.data[1].goal_info, 0x50, -1, 7);
+        list.data[1].status = action_msgs__msg__GoalStatus__STATUS_ABORTED;
+      },
+      u32(2) + goal_info_octets(0x40, 1, 2) + Octets{4} +
+      uuid_octets(0x50) + zeros(3) + u32(0xffffffffu) + u32(7) + Octets{6}, {57}},
+  };
+}
+
+template<>
+inline std::vector<WireCase<action_msgs__srv__CancelGoal_Request>> wire_cases()
+{
+  return {
+    {"every goal, no time limit", [](action_msgs__srv__CancelGoal_Request & request) {
+        set_goal_info(request.goal_info, 0x00, 0, 0);
+        std::fill(std::begin(request.goal_info.goal_id.uuid),
+        std::end(request.goal_info.goal_id.uuid), 0);
+      },
+      zeros(24), {24}},
+  };
+}
+
+template<>
+inline std::vector<WireCase<action_msgs__srv__CancelGoal_Response>> wire_cases()
+{
+  return {
+    {"rejected, no goals",
+      [](action_msgs__srv__CancelGoal_Response & response) {
+        response.return_code = action_msgs__srv__CancelGoal_Response__ERROR_REJECTED;
+      },
+      Octets{1} + zeros(3) + u32(0), {1, 8}},
+    {"two goals canceling",
+      [](action_msgs__srv__CancelGoal_Response & response) {
+        response.return_code = action_msgs__srv__CancelGoal_Response__ERROR_NONE;
+        auto & goals = resized(response.goals_canceling, 2);
+        set_goal_info(goals.data[0], 0x60, 10, 11);
+        set_goal_info(goals.data[1], 0x70, 12, 13);
+      },
+      Octets{0} + zeros(3) + u32(2) + goal_info_octets(0x60, 10, 11) +
+      goal_info_octets(0x70, 12, 13), {1, 56}},
   };
 }
 

@@ -1,4 +1,4 @@
-// Type support of action_msgs/msg/GoalStatusArray (quorvel's stand-in).
+// C dispatch type support of action_msgs/msg/GoalStatusArray (quorvel's stand-in).
 #ifndef ACTION_MSGS__MSG__DETAIL__GOAL_STATUS_ARRAY__TYPE_SUPPORT_H_
 #define ACTION_MSGS__MSG__DETAIL__GOAL_STATUS_ARRAY__TYPE_SUPPORT_H_
 
@@ -9,7 +9,8 @@
 extern "C" {
 #endif
 
-// The message's C dispatch handle.
+// The C dispatch handle of GoalStatusArray: it resolves to the FastRTPS C and the C
+// introspection handles.
 ROSIDL_TYPESUPPORT_C_PUBLIC
 const rosidl_message_type_support_t *
 rosidl_typesupport_c__get_message_type_support_handle__action_msgs__msg__GoalStatusArray(void);
