@@ -48,7 +48,11 @@ public:
     if (octets.size() > payload->max_size) {
       return false;
     }
-    std::memcpy(payload->data, octets.data(), octets.size());
+    // An empty sample has no storage to copy from (memcpy wants a pointer
+    // even for no octets).
+    if (!octets.empty()) {
+      std::memcpy(payload->data, octets.data(), octets.size());
+    }
     payload->length = static_cast<uint32_t>(octets.size());
     return true;
   }
