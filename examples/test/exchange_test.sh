@@ -6,7 +6,7 @@
 #
 # usage: exchange_test.sh <case> <demo script> <build folder> <domain id>
 #   cases: success, refused, no_server, client_gives_up, cancel, abort,
-#          concurrent_goals, show_cancel
+#          concurrent_goals, show_cancel, two_demos_at_once
 set -euo pipefail
 
 case_name=$1
@@ -145,6 +145,26 @@ case "$case_name" in
     [[ $answers -eq 2 ]] || fail "$answers result answers for 2 goals"
     expect_line stdout '^server: done$'
     expect_no_server_left
+    ;;
+  two_demos_at_once)
+    # Two demos started together on one domain, each with its default action
+    # name: each client gets its goal run and answered by its own server
+    # (with one name for both, a client's goal or result request can be
+    # taken by the other run's server).
+    for run in 1 2; do
+      "$demo" --build-dir "$build_dir" --domain-id "$domain_id" --feedback-steps 3 \
+        --server-arg --step-ms=100 >"$out/stdout.$run" 2>"$out/stderr.$run" &
+      pids[run]=$!
+    done
+    for run in 1 2; do
+      status=0
+      wait "${pids[run]}" || status=$?
+      cp "$out/stdout.$run" "$out/stdout"
+      cp "$out/stderr.$run" "$out/stderr"
+      expect_status 0
+      expect_line stdout "^client: result of goal $goal_id: goal status SUCCEEDED \\(4\\)"
+      expect_line stdout '^server: done$'
+    done
     ;;
   *)
     echo "unknown case $case_name" >&2
