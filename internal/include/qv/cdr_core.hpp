@@ -380,14 +380,19 @@ struct Rule<Kind::MESSAGE_SEQUENCE, Binding, Member>
     return true;
   }
   // The octets of an element's smallest encoding (texts and sequences
-  // empty) from whichever offset it starts at; at least one.
+  // empty) from whichever offset it starts at; at least one. Found once:
+  // every read of a sequence checks its count against it, and a nested
+  // type of another library answers through a call into that library.
   static size_t smallest_element()
   {
-    size_t smallest = Nested::bound(0).octets;
-    for (size_t residue = 1; residue < kLargestAlignment; ++residue) {
-      smallest = std::min(smallest, Nested::bound(residue).octets);
-    }
-    return std::max<size_t>(smallest, 1);
+    static const size_t smallest = [] {
+        size_t found = Nested::bound(0).octets;
+        for (size_t residue = 1; residue < kLargestAlignment; ++residue) {
+          found = std::min(found, Nested::bound(residue).octets);
+        }
+        return std::max<size_t>(found, 1);
+      }();
+    return smallest;
   }
   static size_t size(const Member & sequence, size_t offset)
   {
