@@ -32,6 +32,7 @@
 #include "fastcdr/FastBuffer.h"
 #include "fastcdr/exceptions/Exception.h"
 #include "qv/descriptions.h"
+#include "qv/members.hpp"
 #include "quorvel/action/darov_task.h"
 #include "rcutils/error_handling.h"
 #include "rosidl_runtime_c/action_type_support_struct.h"
@@ -50,7 +51,6 @@
 // The package's actions (their parts are the described types <Action>_*).
 #define QV_PY_ACTIONS(ACTION) ACTION(quorvel, action, DarovTask)
 
-#define QV_PY_RECORD(P, S, T) P ## __ ## S ## __ ## T
 #define QV_PY_INFO(P, S, T) type_info__ ## P ## __ ## S ## __ ## T
 
 // The C type support handles. Declared weak: a nested package's stand-in
@@ -58,18 +58,18 @@
 // used, and a type without either gets no handle (None in Python).
 #define QV_PY_WEAK_HANDLES(P, S, T) \
   extern "C" const rosidl_message_type_support_t * \
-  rosidl_typesupport_c__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T(void) \
+  QV_HANDLE_FUNCTION(rosidl_typesupport_c, message, P, S, T)(void) \
   __attribute__((weak)); \
   extern "C" const rosidl_message_type_support_t * \
-  rosidl_typesupport_fastrtps_c__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T(void) \
+  QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_c, message, P, S, T)(void) \
   __attribute__((weak));
 #define QV_PY_WEAK_SERVICE_HANDLE(P, S, T) \
   extern "C" const rosidl_service_type_support_t * \
-  rosidl_typesupport_c__get_service_type_support_handle__ ## P ## __ ## S ## __ ## T(void) \
+  QV_HANDLE_FUNCTION(rosidl_typesupport_c, service, P, S, T)(void) \
   __attribute__((weak));
 #define QV_PY_ACTION_HANDLE(P, S, T) \
   extern "C" const rosidl_action_type_support_t * \
-  rosidl_typesupport_c__get_action_type_support_handle__ ## P ## __ ## S ## __ ## T(void);
+  QV_HANDLE_FUNCTION(rosidl_typesupport_c, action, P, S, T)(void);
 
 QV_PY_ALL_MESSAGES(QV_PY_WEAK_HANDLES)
 QV_PY_ALL_SERVICES(QV_PY_WEAK_SERVICE_HANDLE)
@@ -87,7 +87,8 @@ enum class Kind
 struct TypeInfo;
 
 // Every described message type's position in QV_PY_ALL_MESSAGES.
-#define QV_PY_TYPE_INDEX(P, S, T) type_index__ ## P ## __ ## S ## __ ## T,
+#define QV_PY_INDEX(P, S, T) type_index__ ## P ## __ ## S ## __ ## T
+#define QV_PY_TYPE_INDEX(P, S, T) QV_PY_INDEX(P, S, T),
 enum TypeIndex : size_t {QV_PY_ALL_MESSAGES(QV_PY_TYPE_INDEX) type_count};
 
 // One member of a C record.
@@ -149,23 +150,23 @@ QV_PY_ALL_MESSAGES(QV_PY_DECLARE_INFO)
 #define QV_PY_DEFINE_INFO(P, S, T) \
   const TypeInfo & QV_PY_INFO(P, S, T)() \
   { \
-    using Record = QV_PY_RECORD(P, S, T); \
-    using Sequence = QV_PY_RECORD(P, S, T ## __Sequence); \
+    using Record = QV_C_NAME(P, S, T); \
+    using Sequence = QV_C_NAME(P, S, T ## __Sequence); \
     static const Member members[] = {QV_MEMBERS_WITH(P, S, T, QV_PY_ROW, Record)}; \
     static const TypeInfo info = { \
-      type_index__ ## P ## __ ## S ## __ ## T, #P, #S, #T, sizeof(Record), members, std::size(members), \
-      []() -> void * {return QV_PY_RECORD(P, S, T ## __create)();}, \
-      [](void * record) {QV_PY_RECORD(P, S, T ## __destroy)(static_cast<Record *>(record));}, \
-      [](void * record) {return QV_PY_RECORD(P, S, T ## __init)(static_cast<Record *>(record));}, \
-      [](void * record) {QV_PY_RECORD(P, S, T ## __fini)(static_cast<Record *>(record));}, \
+      QV_PY_INDEX(P, S, T), #P, #S, #T, sizeof(Record), members, std::size(members), \
+      []() -> void * {return QV_C_NAME(P, S, T ## __create)();}, \
+      [](void * record) {QV_C_NAME(P, S, T ## __destroy)(static_cast<Record *>(record));}, \
+      [](void * record) {return QV_C_NAME(P, S, T ## __init)(static_cast<Record *>(record));}, \
+      [](void * record) {QV_C_NAME(P, S, T ## __fini)(static_cast<Record *>(record));}, \
       [](void * sequence, size_t size) { \
-        return QV_PY_RECORD(P, S, T ## __Sequence__init)(static_cast<Sequence *>(sequence), size); \
+        return QV_C_NAME(P, S, T ## __Sequence__init)(static_cast<Sequence *>(sequence), size); \
       }, \
       [](void * sequence) { \
-        QV_PY_RECORD(P, S, T ## __Sequence__fini)(static_cast<Sequence *>(sequence)); \
+        QV_C_NAME(P, S, T ## __Sequence__fini)(static_cast<Sequence *>(sequence)); \
       }, \
-      rosidl_typesupport_c__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T, \
-      rosidl_typesupport_fastrtps_c__get_message_type_support_handle__ ## P ## __ ## S ## __ ## T, \
+      QV_HANDLE_FUNCTION(rosidl_typesupport_c, message, P, S, T), \
+      QV_HANDLE_FUNCTION(rosidl_typesupport_fastrtps_c, message, P, S, T), \
     }; \
     return info; \
   }
@@ -752,14 +753,14 @@ struct NamedHandle
 
 #define QV_PY_SERVICE_ENTRY(P, S, T) \
   {#P, #S, #T, []() -> const void * { \
-      auto accessor = rosidl_typesupport_c__get_service_type_support_handle__ ## P ## __ ## S ## __ ## T; \
+      auto accessor = QV_HANDLE_FUNCTION(rosidl_typesupport_c, service, P, S, T); \
       return accessor != nullptr ? accessor() : nullptr; \
     }},
 const NamedHandle service_entries[] = {QV_PY_ALL_SERVICES(QV_PY_SERVICE_ENTRY)};
 
 #define QV_PY_ACTION_ENTRY(P, S, T) \
   {#P, #S, #T, []() -> const void * { \
-      return rosidl_typesupport_c__get_action_type_support_handle__ ## P ## __ ## S ## __ ## T(); \
+      return QV_HANDLE_FUNCTION(rosidl_typesupport_c, action, P, S, T)(); \
     }},
 const NamedHandle action_entries[] = {QV_PY_ACTIONS(QV_PY_ACTION_ENTRY)};
 
