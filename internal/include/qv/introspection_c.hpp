@@ -27,11 +27,11 @@ namespace qv
 template<typename Record>
 const rosidl_message_type_support_t * introspection_c_handle();
 
-// An unbounded float sequence, reached element by element.
-struct FloatSequenceElements
+// Where the elements of a rosidl_runtime_c sequence (data, size,
+// capacity) are.
+template<typename Sequence>
+struct CSequenceAccess
 {
-  using Sequence = rosidl_runtime_c__float__Sequence;
-
   static size_t size(const void * field)
   {
     return static_cast<const Sequence *>(field)->size;
@@ -44,6 +44,13 @@ struct FloatSequenceElements
   {
     return &static_cast<Sequence *>(field)->data[index];
   }
+};
+
+// An unbounded float sequence, reached element by element.
+struct FloatSequenceElements: CSequenceAccess<rosidl_runtime_c__float__Sequence>
+{
+  using Sequence = rosidl_runtime_c__float__Sequence;
+
   static void fetch(const void * field, size_t index, void * value)
   {
     std::memcpy(value, get_const(field, index), sizeof(float));
@@ -82,23 +89,13 @@ struct FloatSequenceElements
 // An unbounded sequence of nested messages, reached element by element
 // through the element type's C functions (qv/c_sequences.hpp).
 template<typename Sequence>
-struct MessageSequenceElements
+struct MessageSequenceElements: CSequenceAccess<Sequence>
 {
   using Element = std::remove_pointer_t<decltype(Sequence::data)>;
   using Functions = CSequenceFunctions<Sequence>;
+  using CSequenceAccess<Sequence>::get;
+  using CSequenceAccess<Sequence>::get_const;
 
-  static size_t size(const void * field)
-  {
-    return static_cast<const Sequence *>(field)->size;
-  }
-  static const void * get_const(const void * field, size_t index)
-  {
-    return &static_cast<const Sequence *>(field)->data[index];
-  }
-  static void * get(void * field, size_t index)
-  {
-    return &static_cast<Sequence *>(field)->data[index];
-  }
   // Deep copies, into an initialised record, through the element type's
   // __copy: a bitwise copy would share the element's blocks.
   static void fetch(const void * field, size_t index, void * value)
@@ -206,7 +203,7 @@ void fini_c_record(void * storage)
 // Expand at global scope, where the type's C function is declared.
 #define QV_INTROSPECTION_C_NESTED(P, S, T) \
   template<> \
-  const rosidl_message_type_support_t * qv::introspection_c_handle<P ## __ ## S ## __ ## T>() \
+  const rosidl_message_type_support_t * qv::introspection_c_handle<QV_C_NAME(P, S, T)>() \
   { \
     return QV_INTROSPECTION_C_MESSAGE_FUNCTION(P, S, T)(); \
   }
@@ -217,10 +214,10 @@ void fini_c_record(void * storage)
   extern "C" const rosidl_message_type_support_t * QV_INTROSPECTION_C_MESSAGE_FUNCTION(P, S, T)( \
     void) \
   { \
-    QV_INTROSPECTION_MESSAGE_BODY(::qv::IntrospectionC, P ## __ ## S ## __ ## T, #P "__" #S, \
+    QV_INTROSPECTION_MESSAGE_BODY(::qv::IntrospectionC, QV_C_NAME(P, S, T), #P "__" #S, \
       P, S, T, \
-      (&::qv::init_c_record<P ## __ ## S ## __ ## T, P ## __ ## S ## __ ## T ## __init>), \
-      (&::qv::fini_c_record<P ## __ ## S ## __ ## T, P ## __ ## S ## __ ## T ## __fini>)) \
+      (&::qv::init_c_record<QV_C_NAME(P, S, T), QV_C_NAME(P, S, T ## __init)>), \
+      (&::qv::fini_c_record<QV_C_NAME(P, S, T), QV_C_NAME(P, S, T ## __fini)>)) \
   }
 
 #define QV_INTROSPECTION_C_SERVICE_ACCESSOR(P, S, T) \
