@@ -71,6 +71,16 @@ inline char bounds_info(bool full_bounded, bool is_plain)
          ROSIDL_TYPESUPPORT_FASTRTPS_UNBOUNDED_TYPE;
 }
 
+// The bound of a nested type of another library, from its exported
+// maximum-size function, asked with both flags set.
+inline Bound bound_from_max_size(size_t (*max_size)(bool &, bool &, size_t), size_t offset)
+{
+  bool full_bounded = true;
+  bool is_plain = true;
+  const size_t octets = max_size(full_bounded, is_plain, offset);
+  return {octets, full_bounded, is_plain, octets};
+}
+
 // ---------------------------------------------------------------------------
 // Reading helpers.
 

@@ -156,10 +156,7 @@ struct ForeignType
   static size_t size(const Record & record, size_t offset) {return size_function(&record, offset);}
   static cdr::Bound bound(size_t offset)
   {
-    bool full_bounded = true;
-    bool is_plain = true;
-    const size_t octets = max_size_function(full_bounded, is_plain, offset);
-    return {octets, full_bounded, is_plain, octets};
+    return cdr::bound_from_max_size(max_size_function, offset);
   }
 };
 

@@ -153,11 +153,8 @@ const rosidl_message_type_support_t * message_handle()
     } \
     static ::qv::cdr::Bound bound(size_t offset) \
     { \
-      bool full_bounded = true; \
-      bool is_plain = true; \
-      const size_t octets = QV_FASTRTPS_CPP_FUNCTIONS_OF(PACKAGE, SUBFOLDER)::max_serialized_size_ ## \
-        TYPE(full_bounded, is_plain, offset); \
-      return {octets, full_bounded, is_plain, octets}; \
+      return ::qv::cdr::bound_from_max_size( \
+        &QV_FASTRTPS_CPP_FUNCTIONS_OF(PACKAGE, SUBFOLDER)::max_serialized_size_ ## TYPE, offset); \
     } \
   };
 
