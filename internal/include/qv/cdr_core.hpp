@@ -523,6 +523,17 @@ struct Walk
   }
 };
 
+// The callbacks record of Record in a FastRTPS type support whose untyped
+// entry points are `serialize` and `deserialize`.
+template<class Binding, class Record,
+  bool (*serialize)(const void *, Cdr &), bool (*deserialize)(Cdr &, void *)>
+constexpr message_type_support_callbacks_t callbacks_of()
+{
+  return {
+    Members<Record>::package_namespace, Members<Record>::type_name, serialize, deserialize,
+    &Walk<Binding, Record>::size_from_origin, &Walk<Binding, Record>::max_size_from_origin};
+}
+
 }  // namespace cdr
 }  // namespace qv
 

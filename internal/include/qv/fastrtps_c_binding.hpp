@@ -193,10 +193,8 @@ bool deserialize_untyped(Cdr & cdr, void * untyped_ros_message)
 template<class Record>
 const rosidl_message_type_support_t * message_handle()
 {
-  static constexpr message_type_support_callbacks_t callbacks = {
-    cdr::Members<Record>::package_namespace, cdr::Members<Record>::type_name,
-    &serialize_untyped<Record>, &deserialize_untyped<Record>,
-    &Walk<Record>::size_from_origin, &Walk<Record>::max_size_from_origin};
+  static constexpr message_type_support_callbacks_t callbacks =
+    cdr::callbacks_of<Storage, Record, &serialize_untyped<Record>, &deserialize_untyped<Record>>();
   static const rosidl_message_type_support_t handle =
     qv::message_handle(rosidl_typesupport_fastrtps_c__identifier, &callbacks);
   return &handle;

@@ -102,22 +102,14 @@ bool deserialize_untyped(Cdr & cdr, void * untyped_ros_message)
   return Walk<Record>::read(cdr, *static_cast<Record *>(untyped_ros_message));
 }
 
-template<class Record>
-constexpr message_type_support_callbacks_t callbacks_of()
-{
-  return {
-    cdr::Members<Record>::package_namespace, cdr::Members<Record>::type_name,
-    &serialize_untyped<Record>, &deserialize_untyped<Record>,
-    &Walk<Record>::size_from_origin, &Walk<Record>::max_size_from_origin};
-}
-
 // The handle of a type held by this library. The identifier belongs to
 // rosidl_typesupport_fastrtps_cpp's library: callers compare it by
 // address, so the handle takes it on first use.
 template<class Record>
 const rosidl_message_type_support_t * message_handle()
 {
-  static constexpr message_type_support_callbacks_t callbacks = callbacks_of<Record>();
+  static constexpr message_type_support_callbacks_t callbacks =
+    cdr::callbacks_of<Storage, Record, &serialize_untyped<Record>, &deserialize_untyped<Record>>();
   static const rosidl_message_type_support_t handle =
     qv::message_handle(rosidl_typesupport_fastrtps_cpp::typesupport_identifier, &callbacks);
   return &handle;
