@@ -7,9 +7,7 @@
 #include <utility>
 
 #include "fastdds/dds/domain/DomainParticipant.hpp"
-#include "fastdds/dds/publisher/Publisher.hpp"
 #include "fastdds/dds/subscriber/SampleInfo.hpp"
-#include "fastdds/dds/subscriber/Subscriber.hpp"
 #include "fastdds/rtps/common/WriteParams.h"
 #include "rcutils/error_handling.h"
 #include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
@@ -104,33 +102,20 @@ dds::DataReaderQos status_reader_qos()
   return qos;
 }
 
-template<class Entity>
-Entity & made(Entity * entity, const std::string & what)
-{
-  if (entity == nullptr) {
-    throw std::runtime_error("Fast DDS refused to make " + what);
-  }
-  return *entity;
-}
-
 dds::DataWriter * make_writer(
   dds::DomainParticipant & participant, const std::string & topic_name, const TypeSpec & type,
   const dds::DataWriterQos & qos, dds::DataWriterListener * listener = nullptr)
 {
-  dds::Topic & topic = create_topic(participant, topic_name, type.handle, type.ops);
-  dds::Publisher & publisher =
-    made(participant.create_publisher(dds::PUBLISHER_QOS_DEFAULT), "a publisher");
-  return &made(publisher.create_datawriter(&topic, qos, listener), "a writer of " + topic_name);
+  return &create_writer(participant,
+           create_topic(participant, topic_name, type.handle, type.ops), qos, listener);
 }
 
 dds::DataReader * make_reader(
   dds::DomainParticipant & participant, const std::string & topic_name, const TypeSpec & type,
   const dds::DataReaderQos & qos)
 {
-  dds::Topic & topic = create_topic(participant, topic_name, type.handle, type.ops);
-  dds::Subscriber & subscriber =
-    made(participant.create_subscriber(dds::SUBSCRIBER_QOS_DEFAULT), "a subscriber");
-  return &made(subscriber.create_datareader(&topic, qos), "a reader of " + topic_name);
+  return &create_reader(participant,
+           create_topic(participant, topic_name, type.handle, type.ops), qos);
 }
 
 int32_t matched_count(const dds::DataWriter & writer)
