@@ -118,20 +118,6 @@ dds::DataReader * make_reader(
            create_topic(participant, topic_name, type.handle, type.ops), qos);
 }
 
-int32_t matched_count(const dds::DataWriter & writer)
-{
-  dds::PublicationMatchedStatus status;
-  const_cast<dds::DataWriter &>(writer).get_publication_matched_status(status);
-  return status.current_count;
-}
-
-int32_t matched_count(const dds::DataReader & reader)
-{
-  dds::SubscriptionMatchedStatus status;
-  const_cast<dds::DataReader &>(reader).get_subscription_matched_status(status);
-  return status.current_count;
-}
-
 void write_or_throw(dds::DataWriter & writer, void * sample, WriteParams & params,
   const char * what)
 {
@@ -328,12 +314,12 @@ ActionClientEndpoints::ActionClientEndpoints(
 bool ActionClientEndpoints::server_available() const
 {
   for (size_t index = 0; index < kActionServiceCount; ++index) {
-    const int32_t request_readers = matched_count(*requests_[index]);
-    if (request_readers == 0 || request_readers != matched_count(*replies_[index])) {
+    const int32_t request_readers = matched_peers(*requests_[index]);
+    if (request_readers == 0 || request_readers != matched_peers(*replies_[index])) {
       return false;
     }
   }
-  return matched_count(*feedback_) > 0 && matched_count(*status_) > 0;
+  return matched_peers(*feedback_) > 0 && matched_peers(*status_) > 0;
 }
 
 bool ActionClientEndpoints::wait_for_server(Clock::time_point deadline)

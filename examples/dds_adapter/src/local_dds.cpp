@@ -191,20 +191,6 @@ bool wait_on_status(
   return true;
 }
 
-int32_t matched_peers(dds::DataWriter & writer)
-{
-  dds::PublicationMatchedStatus status;
-  writer.get_publication_matched_status(status);
-  return status.current_count;
-}
-
-int32_t matched_peers(dds::DataReader & reader)
-{
-  dds::SubscriptionMatchedStatus status;
-  reader.get_subscription_matched_status(status);
-  return status.current_count;
-}
-
 template<class Entity>
 bool all_matched(const std::vector<Entity *> & entities)
 {
@@ -421,6 +407,20 @@ dds::DataReader & create_reader(dds::DomainParticipant & participant, dds::Topic
   int32_t depth)
 {
   return create_reader(participant, topic, reliable_reader_qos(depth));
+}
+
+int32_t matched_peers(dds::DataWriter & writer)
+{
+  dds::PublicationMatchedStatus status;
+  writer.get_publication_matched_status(status);
+  return status.current_count;
+}
+
+int32_t matched_peers(dds::DataReader & reader)
+{
+  dds::SubscriptionMatchedStatus status;
+  reader.get_subscription_matched_status(status);
+  return status.current_count;
 }
 
 bool wait_for_matches(

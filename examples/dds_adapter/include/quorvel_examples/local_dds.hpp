@@ -140,6 +140,10 @@ eprosima::fastdds::dds::DataReader & create_reader(
   eprosima::fastdds::dds::DomainParticipant & participant,
   eprosima::fastdds::dds::Topic & topic, int32_t depth);
 
+// How many readers (writers) the writer (reader) matches now.
+int32_t matched_peers(eprosima::fastdds::dds::DataWriter & writer);
+int32_t matched_peers(eprosima::fastdds::dds::DataReader & reader);
+
 // True once every writer and reader has matched at least one peer; false
 // if the deadline passes first.
 bool wait_for_matches(
