@@ -7,9 +7,7 @@
 #include <utility>
 
 #include "fastdds/dds/domain/DomainParticipant.hpp"
-#include "fastdds/dds/publisher/Publisher.hpp"
 #include "fastdds/dds/subscriber/SampleInfo.hpp"
-#include "fastdds/dds/subscriber/Subscriber.hpp"
 #include "fastdds/rtps/common/WriteParams.h"
 #include "rcutils/error_handling.h"
 #include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
@@ -104,47 +102,20 @@ dds::DataReaderQos status_reader_qos()
   return qos;
 }
 
-template<class Entity>
-Entity & made(Entity * entity, const std::string & what)
-{
-  if (entity == nullptr) {
-    throw std::runtime_error("Fast DDS refused to make " + what);
-  }
-  return *entity;
-}
-
 dds::DataWriter * make_writer(
   dds::DomainParticipant & participant, const std::string & topic_name, const TypeSpec & type,
   const dds::DataWriterQos & qos, dds::DataWriterListener * listener = nullptr)
 {
-  dds::Topic & topic = create_topic(participant, topic_name, type.handle, type.ops);
-  dds::Publisher & publisher =
-    made(participant.create_publisher(dds::PUBLISHER_QOS_DEFAULT), "a publisher");
-  return &made(publisher.create_datawriter(&topic, qos, listener), "a writer of " + topic_name);
+  return &create_writer(participant,
+           create_topic(participant, topic_name, type.handle, type.ops), qos, listener);
 }
 
 dds::DataReader * make_reader(
   dds::DomainParticipant & participant, const std::string & topic_name, const TypeSpec & type,
   const dds::DataReaderQos & qos)
 {
-  dds::Topic & topic = create_topic(participant, topic_name, type.handle, type.ops);
-  dds::Subscriber & subscriber =
-    made(participant.create_subscriber(dds::SUBSCRIBER_QOS_DEFAULT), "a subscriber");
-  return &made(subscriber.create_datareader(&topic, qos), "a reader of " + topic_name);
-}
-
-int32_t matched_count(const dds::DataWriter & writer)
-{
-  dds::PublicationMatchedStatus status;
-  const_cast<dds::DataWriter &>(writer).get_publication_matched_status(status);
-  return status.current_count;
-}
-
-int32_t matched_count(const dds::DataReader & reader)
-{
-  dds::SubscriptionMatchedStatus status;
-  const_cast<dds::DataReader &>(reader).get_subscription_matched_status(status);
-  return status.current_count;
+  return &create_reader(participant,
+           create_topic(participant, topic_name, type.handle, type.ops), qos);
 }
 
 void write_or_throw(dds::DataWriter & writer, void * sample, WriteParams & params,
@@ -343,12 +314,12 @@ ActionClientEndpoints::ActionClientEndpoints(
 bool ActionClientEndpoints::server_available() const
 {
   for (size_t index = 0; index < kActionServiceCount; ++index) {
-    const int32_t request_readers = matched_count(*requests_[index]);
-    if (request_readers == 0 || request_readers != matched_count(*replies_[index])) {
+    const int32_t request_readers = matched_peers(*requests_[index]);
+    if (request_readers == 0 || request_readers != matched_peers(*replies_[index])) {
       return false;
     }
   }
-  return matched_count(*feedback_) > 0 && matched_count(*status_) > 0;
+  return matched_peers(*feedback_) > 0 && matched_peers(*status_) > 0;
 }
 
 bool ActionClientEndpoints::wait_for_server(Clock::time_point deadline)

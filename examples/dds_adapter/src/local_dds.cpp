@@ -191,20 +191,6 @@ bool wait_on_status(
   return true;
 }
 
-int32_t matched_peers(dds::DataWriter & writer)
-{
-  dds::PublicationMatchedStatus status;
-  writer.get_publication_matched_status(status);
-  return status.current_count;
-}
-
-int32_t matched_peers(dds::DataReader & reader)
-{
-  dds::SubscriptionMatchedStatus status;
-  reader.get_subscription_matched_status(status);
-  return status.current_count;
-}
-
 template<class Entity>
 bool all_matched(const std::vector<Entity *> & entities)
 {
@@ -394,21 +380,47 @@ dds::Topic & create_topic(
 }
 
 dds::DataWriter & create_writer(dds::DomainParticipant & participant, dds::Topic & topic,
-  int32_t depth)
+  const dds::DataWriterQos & qos, dds::DataWriterListener * listener)
 {
   dds::Publisher & publisher = refused_unless(
     participant.create_publisher(dds::PUBLISHER_QOS_DEFAULT), "a publisher");
-  return refused_unless(publisher.create_datawriter(&topic, reliable_writer_qos(depth)),
+  return refused_unless(publisher.create_datawriter(&topic, qos, listener),
            "a writer of " + topic.get_name());
+}
+
+dds::DataReader & create_reader(dds::DomainParticipant & participant, dds::Topic & topic,
+  const dds::DataReaderQos & qos)
+{
+  dds::Subscriber & subscriber = refused_unless(
+    participant.create_subscriber(dds::SUBSCRIBER_QOS_DEFAULT), "a subscriber");
+  return refused_unless(subscriber.create_datareader(&topic, qos),
+           "a reader of " + topic.get_name());
+}
+
+dds::DataWriter & create_writer(dds::DomainParticipant & participant, dds::Topic & topic,
+  int32_t depth)
+{
+  return create_writer(participant, topic, reliable_writer_qos(depth));
 }
 
 dds::DataReader & create_reader(dds::DomainParticipant & participant, dds::Topic & topic,
   int32_t depth)
 {
-  dds::Subscriber & subscriber = refused_unless(
-    participant.create_subscriber(dds::SUBSCRIBER_QOS_DEFAULT), "a subscriber");
-  return refused_unless(subscriber.create_datareader(&topic, reliable_reader_qos(depth)),
-           "a reader of " + topic.get_name());
+  return create_reader(participant, topic, reliable_reader_qos(depth));
+}
+
+int32_t matched_peers(dds::DataWriter & writer)
+{
+  dds::PublicationMatchedStatus status;
+  writer.get_publication_matched_status(status);
+  return status.current_count;
+}
+
+int32_t matched_peers(dds::DataReader & reader)
+{
+  dds::SubscriptionMatchedStatus status;
+  reader.get_subscription_matched_status(status);
+  return status.current_count;
 }
 
 bool wait_for_matches(

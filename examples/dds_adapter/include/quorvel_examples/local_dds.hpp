@@ -14,6 +14,7 @@
 
 #include "fastdds/dds/domain/DomainParticipant.hpp"
 #include "fastdds/dds/publisher/DataWriter.hpp"
+#include "fastdds/dds/publisher/DataWriterListener.hpp"
 #include "fastdds/dds/publisher/qos/DataWriterQos.hpp"
 #include "fastdds/dds/subscriber/DataReader.hpp"
 #include "fastdds/dds/subscriber/SampleInfo.hpp"
@@ -121,15 +122,27 @@ eprosima::fastdds::dds::Topic & create_topic(
   eprosima::fastdds::dds::DomainParticipant & participant, const std::string & topic_name,
   const rosidl_message_type_support_t * handle, SampleOps ops);
 
-// A writer (reader) of `topic` with reliable_writer_qos(depth)
-// (reliable_reader_qos), in a publisher (subscriber) of its own. Throws
-// std::runtime_error when Fast DDS refuses.
+// A writer (reader) of `topic` with `qos` (and `listener`), in a publisher
+// (subscriber) of its own. Throws std::runtime_error when Fast DDS refuses.
+eprosima::fastdds::dds::DataWriter & create_writer(
+  eprosima::fastdds::dds::DomainParticipant & participant,
+  eprosima::fastdds::dds::Topic & topic, const eprosima::fastdds::dds::DataWriterQos & qos,
+  eprosima::fastdds::dds::DataWriterListener * listener = nullptr);
+eprosima::fastdds::dds::DataReader & create_reader(
+  eprosima::fastdds::dds::DomainParticipant & participant,
+  eprosima::fastdds::dds::Topic & topic, const eprosima::fastdds::dds::DataReaderQos & qos);
+
+// The same with reliable_writer_qos(depth) (reliable_reader_qos(depth)).
 eprosima::fastdds::dds::DataWriter & create_writer(
   eprosima::fastdds::dds::DomainParticipant & participant,
   eprosima::fastdds::dds::Topic & topic, int32_t depth);
 eprosima::fastdds::dds::DataReader & create_reader(
   eprosima::fastdds::dds::DomainParticipant & participant,
   eprosima::fastdds::dds::Topic & topic, int32_t depth);
+
+// How many readers (writers) the writer (reader) matches now.
+int32_t matched_peers(eprosima::fastdds::dds::DataWriter & writer);
+int32_t matched_peers(eprosima::fastdds::dds::DataReader & reader);
 
 // True once every writer and reader has matched at least one peer; false
 // if the deadline passes first.
